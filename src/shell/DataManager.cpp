@@ -1,0 +1,35 @@
+#include "shell/DataManager.h"
+
+#include "platform/core/Checked.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "shell/UiManager.h"
+
+ENG_REGISTER(DataManager)
+
+eng::Ref<DataManager> DataManager::_Instance;
+
+int DataManager::FrameRateFor(int fps) {
+    return (fps == 60 || fps == 45) ? fps : 30;
+}
+
+void DataManager::Awake() {
+    _Instance = this;
+    eng::Engine& engine = eng::Engine::Current();
+    engine.scene().KeepAcrossLoads(gameObject());
+    engine.SetTargetFrameRate(FrameRateFor(Fps));
+}
+
+void DataManager::LvUp() {
+    const UiManager& hub = *UiManager::_Instance;
+    if (!hub.playerdata) throw std::logic_error("LvUp: no save slot in play");
+    ReportLevelToAnalytics(eng::At(hub.playerdata->AcctonArchive, 0, "player record").LV);
+}
+
+void DataManager::SetName(const std::string& name) {
+    ReportNameToAnalytics(name);
+}
+
+void DataManager::ReportLevelToAnalytics(int /*level*/) {}
+
+void DataManager::ReportNameToAnalytics(const std::string& /*name*/) {}

@@ -1,0 +1,122 @@
+#include "shell/UiManager.h"
+
+#include <cstdint>
+
+#include "platform/core/Checked.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/Text.h"
+#include "shell/CameraEffects.h"
+#include "shell/DataManager.h"
+#include "shell/ShellSettings.h"
+#include "shell/Tools.h"
+#include "shell/ToolsSave.h"
+
+ENG_REGISTER(UiManager)
+
+eng::Ref<UiManager> UiManager::_Instance;
+
+namespace {
+
+::Archive& PlayerRecord(::Data& slot) {
+    return eng::At(slot.AcctonArchive, 0, "player record");
+}
+
+}  // namespace
+
+UiManager::UiManager()
+    : WeaponRig(
+          "character/bone_crotch/bone_body/bone_arm_right_01/bone_arm_right_02/bone_arm_right_03/"
+          "bone_arm_right_04/hang_arm_right"),
+      WeaponLeft(
+          "character/bone_crotch/bone_body/bone_arm_left_01/bone_arm_left_02/bone_arm_left_03/"
+          "bone_arm_left_04/hang_arm_left"),
+      BackObj("character/bone_crotch/bone_body/hang_back"),
+      MainBody("character"),
+      Mount("Bip001/hang_ride"),
+      PlayerSpecial("Body/character/bone_crotch/bone_body/hang_middle"),
+      ArcherRig(
+          "Bip001/kuabu/Bip001 Spine/Bip001 Spine1/Bip001 Neck/jianbangyou/Bip001 R UpperArm/"
+          "Bip001 R Forearm/Bip001 R Hand") {}
+
+void UiManager::Awake() {
+    _Instance = this;
+    eng::Engine& engine = eng::Engine::Current();
+    Canvas = engine.scene().Find("Canvas");
+    // `a`, the guest name of the login panel, becomes the device's id with the device service.
+    b = std::to_string(ShellSettings::LocalAccountNumber());
+    // 43, not 45: a configured 45 keeps the 45 the holder set.
+    if (DataManager::_Instance && DataManager::_Instance->Fps <= 43) engine.SetTargetFrameRate(30);
+}
+
+void UiManager::Start() {
+    // The local clock in 100-ns units since the year 1, cut to its low 32 bits.
+    const int64_t ticks = eng::Engine::Current().clock().NowLocal().ticks;
+    eng::Random::Shared().Seed(static_cast<uint32_t>(static_cast<uint64_t>(ticks)));
+    if (DataManager::_Instance) sun = DataManager::_Instance->sun;
+    Init();
+}
+
+void UiManager::Init() {
+    const std::string scene = eng::Engine::Current().scenes().activeSceneName();
+    if (scene == "Initiate") {
+        IntoJson();
+    } else if (scene != "Register") {
+        RunWorldSceneSequence(scene);
+    }
+}
+
+void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
+    eng::Scene& scene = eng::Engine::Current().scene();
+    Broot = scene.Find("Brt");
+    Sroot = scene.Find("Srt");
+    Troot = scene.Find("Trt");
+    eng::Object* toast = Canvas ? Canvas->Find("Ts") : nullptr;
+    Ts = toast;
+    if (eng::Object* label = toast ? toast->Find("Bg/Text") : nullptr)
+        TsTe = label->GetComponent<eng::Text>();
+
+    playerdata = Tools::PlayerCurretData();
+    if (!playerdata) throw std::logic_error("world scene entered with no save slot in play");
+    ::Archive& record = PlayerRecord(*playerdata);
+    if (record.MCar > 10) record.MCar = 10;
+    playerdata->MapId = 100;
+    // 6. The saved world and the resource points are rebuilt here once the spawner lands.
+    if (!playerdata->PlayerPlot.empty()) {
+        IsYd = true;
+    } else {
+        IsYd = false;
+        // 7. The figure of the opening cutscene is placed here once the player figure lands.
+    }
+    record.PlayerSence = sceneName;
+    Tools::UpdateAccount(*DataManager::_Instance->Curret);
+    SetMainCameraEff();
+    Sdx = record.Sxd;
+    record.ShortcutAGrid = 0;
+    // 13. The main HUD opens here on the current room once the panel framework and HUD land.
+    // 14. The sun's light component is switched on here once the engine has lights.
+    PlaySceneMusic(sceneName);
+    record.ShortcutAGrid = 0;
+    // These reach the file with the next save, not the one above.
+    playerdata->maildata.clear();
+    record.Food = 0;
+    record.Ore = 0;
+}
+
+std::optional<std::string> UiManager::SceneMusicClip(const std::string& sceneName) {
+    for (const ::Map& row : DataManager::_Instance->map)
+        if (row.MapRes == sceneName) return "Audio/" + row.BGM;
+    return std::nullopt;
+}
+
+void UiManager::PlaySceneMusic(const std::string& sceneName) {
+    std::optional<std::string> clip = SceneMusicClip(sceneName);
+    if (!clip) return;  // no map of this name: the music playing goes on
+    // The Canvas's music source plays `clip` looping at Archive::Music once the engine has sound.
+}
+
+void UiManager::SetMainCameraEff() {
+    if (!playerdata) throw std::logic_error("SetMainCameraEff: no save slot in play");
+    CameraEffects::Main().ApplySetting(PlayerRecord(*playerdata).Eff);
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The hub of a scene: every scene holds one, and the newest replaces the previous as `_Instance`.
+// It owns the panel registry, the current save slot, the scene's key objects and the flags that
+// every subsystem reads and writes. On start it runs the branch its scene's name selects.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/Script.h"
+#include "shell/save/Data.h"
+#include "shell/work.h"
+
+class NetworkSocketManager;
+namespace eng {
+class Text;
+}
+
+class UiManager : public eng::Script {
+    ENG_SCRIPT(UiManager, eng::Script)
+public:
+    UiManager();
+
+    static eng::Ref<UiManager> _Instance;
+    ::work work = ::work::Talk;
+    std::map<std::string, eng::Ref<eng::Object>> dic;
+    eng::Ref<::NetworkSocketManager> NetworkSocketManager;
+    eng::Ref<eng::Object> Canvas;
+    eng::Ref<eng::Object> GroundGrid;
+    eng::Ref<eng::Object> Ground;
+    eng::Ref<eng::Object> GameMap;
+    eng::Ref<eng::Object> Directionallight;
+    eng::Ref<eng::Object> GeneratePlayer;
+    std::string WeaponRig;
+    std::string WeaponLeft;
+    std::string BackObj;
+    std::string MainBody;
+    std::string Mount;
+    std::string PlayerSpecial;
+    std::string ArcherRig;
+
+    // --- panel fields: one scene object and one panel manager per panel come here, in the
+    // registry's order, with the panel framework.
+
+    float Sound = 0;
+    float Music = 0;
+    float Light = 0;
+    std::string a;
+    std::string b;
+    eng::Ref<eng::Object> OptForObject;
+    int GetIntId = 0;
+    eng::Ref<eng::Object> player;
+    int isplayerMount = 0;
+    int MaxPackNum = 20;
+    // The current slot: lives in DataManager::Curret, set once per world scene.
+    ::Data* playerdata = nullptr;
+    eng::Ref<eng::Object> Pet;
+    eng::Ref<eng::Object> AtPresentObj;
+    eng::Ref<eng::Object> sun;
+    bool BoxOpen = false;
+    bool PackOpen = false;
+    bool isWhetherAttack = true;
+    int dreamType = 0;
+    bool isBuild = false;
+    bool isSleepNow = false;
+    float Rebate = 1;
+    int keji = 0;
+    std::string OdID;
+    eng::Ref<eng::Object> Met;
+    eng::Ref<eng::Object> Broot;
+    eng::Ref<eng::Object> Sroot;
+    eng::Ref<eng::Object> Troot;
+    eng::Ref<eng::Object> MGC;
+    eng::Ref<eng::Object> Mnpc;
+    eng::Ref<eng::Object> Yun;
+    eng::Ref<eng::Object> Ts;
+    eng::Ref<eng::Text> TsTe;
+    int Po = 0;
+    int TuanOK = 0;
+    int64_t Tim = 0;
+    float Sdx = 1;
+    bool Yx = false;
+    bool IsYd = false;
+
+    void Awake() override;
+    void Start() override;
+
+    void Init();
+    void IntoJson();
+    void SetMainCameraEff();
+
+    // The table loaders, in loading order.
+    void JsonServer();
+    void JsonConfigTwo();
+    void Jsonbtn();
+    void Jsonboxcli();
+    void JsonIcon();
+    void JsonItem();
+    void JsonItemtype();
+    void JsonItemkind();
+    void JsonModel();
+    void Jsonattribute();
+    void JsonAction();
+    void JsonCause();
+    void JsonStructure();
+    void JsonDrop();
+    void JsonDropNpc();
+    void JsonProduct();
+    void JsonAbility();
+    void JsonRelation();
+    void JsonMap();
+    void JsonMapProp();
+    void JsonMapPron();
+    void JsonMapRandom();
+    void JsonScenery();
+    void JsonMusic();
+    void JsonSuit();
+    void JsonCar();
+    void JsonPet();
+    void JsonBack();
+    void JsonWeapon();
+    void JsonTool();
+    void JsonBook();
+    void JsonTree();
+    void JsonProp();
+    void JsonLevel();
+    void JsonFace();
+    void JsonConvey();
+    void JsonToil();
+    void JsonMakeGroup();
+    void JsonWorldNpc();
+    void JsonPedlar();
+    void JsonPlot();
+    void JsonTask();
+    void JsonLanguage();
+    void JsonFarm();
+    void JsonFish();
+    void JsonDrama();
+    void JsonReBuild();
+    void JsonWMap();
+    void JsonMatrix();
+    void JsonMapReB();
+    void JsonTalent();
+    void JsonImprove();
+    void JsonAbiType();
+    void JsonFriend();
+    void JsonFriendShip();
+    void JsonFriendReply();
+    void JsonFriendAsk();
+    void JsonPrayGods();
+    void JsonGuide();
+    void JsonStudy();
+    void JsonInn();
+    void JsonInnGuest();
+    void JsonInnOrder();
+    void JsonInnMenu();
+    void JsonInnSug();
+    void JsonInnWay();
+    void JsonLetter();
+    void JsonAccout();  // the save file, between the letters and the feed table
+    void JsonFeed();
+    void JsonNiuDan();
+    void JsonFamily();
+    void JsonFamwork();
+    // Declared for the save-slot table; nothing calls it, so `DataManager::Accdata` stays empty.
+    void JsonAccdata();
+
+    // One step of IntoJson: what it reads (a table's resource, or the save file) and its loader.
+    struct LoadStep {
+        const char* source;
+        void (UiManager::*load)();
+    };
+    static std::span<const LoadStep> LoadSteps();
+
+    ENG_METHODS(Init, IntoJson, SetMainCameraEff)
+
+    // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
+    static std::optional<std::string> SceneMusicClip(const std::string& sceneName);
+
+private:
+    void RunWorldSceneSequence(const std::string& sceneName);
+    void PlaySceneMusic(const std::string& sceneName);
+};
