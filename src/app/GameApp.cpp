@@ -1,0 +1,51 @@
+#include "app/GameApp.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/HeadlessRunner.h"
+#include "platform/core/Log.h"
+
+bool BootGame(eng::Engine& engine) {
+    const auto& scenes = engine.scenes().registered();
+    if (scenes.empty()) {
+        eng::Log::Debug("No scenes are registered in Scenes/scenes.json");
+        return false;
+    }
+    return engine.scenes().LoadScene(scenes.front());
+}
+
+int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    std::vector<PlayCommand> commands;
+    if (!cl.playFile.empty()) {
+        std::ifstream in(cl.playFile);
+        if (!in) {
+            err << "homestead: cannot read the play file " << cl.playFile << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto parsed = ParsePlayScript(text.str(), &error);
+        if (!parsed) {
+            err << "homestead: " << cl.playFile << ": " << error << "\n";
+            return 2;
+        }
+        commands = std::move(*parsed);
+    }
+    eng::Engine engine(cl.engine);
+    HeadlessRunner runner(engine, out);
+    if (!BootGame(engine)) {
+        err << "homestead: no scene to start in " << cl.engine.assetsDir << "\n";
+        return 2;
+    }
+    runner.Play(commands);
+    double extra = cl.seconds.value_or(cl.playFile.empty() ? 5.0 : 0.0);
+    if (extra > 0) engine.RunSeconds(extra);
+    if (runner.failures() > 0) {
+        out << runner.failures() << " expectation(s) failed\n";
+        return 1;
+    }
+    return 0;
+}

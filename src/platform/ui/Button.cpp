@@ -1,0 +1,24 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Registry.h"
+
+namespace eng {
+
+void Button::Click() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    if (!method.empty()) {
+        Object* t = target.empty() ? object() : object()->scene()->Find(target);
+        if (!t || !t->SendMessage(method, argument.empty() ? Arg{} : Arg{argument}))
+            Log::Debug("Button " + object()->Path() + ": nothing answers " + method);
+    }
+    // A listener may add or remove listeners; run the ones present at the click.
+    auto listeners = listeners_;
+    for (auto& l : listeners) Guarded("Button listener", l);
+}
+
+}  // namespace eng
+
+ENG_REGISTER(eng::Button)
