@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "shell/CameraEffects.h"
 #include "shell/DataManager.h"
+#include "shell/Rows.h"
 #include "shell/ShellSettings.h"
 #include "shell/Tools.h"
 #include "shell/ToolsSave.h"
@@ -105,9 +106,9 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
 }
 
 std::optional<std::string> UiManager::SceneMusicClip(const std::string& sceneName) {
-    for (const ::Map& row : DataManager::_Instance->map)
-        if (row.MapRes == sceneName) return "Audio/" + row.BGM;
-    return std::nullopt;
+    const ::Map* row = Rows::FindBy(DataManager::_Instance->map, &::Map::MapRes, sceneName);
+    if (!row) return std::nullopt;
+    return "Audio/" + row->BGM;
 }
 
 void UiManager::PlaySceneMusic(const std::string& sceneName) {

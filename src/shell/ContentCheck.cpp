@@ -1,0 +1,55 @@
+#include "shell/ContentCheck.h"
+
+#include "platform/json/Json.h"
+#include "platform/scene/Resources.h"
+#include "shell/TableList.h"
+
+namespace {
+
+template <class Row>
+void CheckIds(const char* file, const std::vector<Row>& rows,
+              std::vector<ContentCheck::Problem>& problems) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Id == static_cast<int>(i)) continue;
+        problems.push_back({file, "row at position " + std::to_string(i) + " has Id " +
+                                      std::to_string(rows[i].Id)});
+        return;  // one line per table: later rows are usually off by the same shift
+    }
+}
+
+}  // namespace
+
+std::vector<ContentCheck::Problem> ContentCheck::ReadTables(const eng::Resources& assets,
+                                                            DataManager& tables) {
+    std::vector<Problem> problems;
+    TableList::ForEach(tables, [&](const char* resource, auto& list) {
+        std::optional<std::string> text = assets.LoadText(resource);
+        if (!text) {
+            problems.push_back({resource, "file is missing"});
+            return;
+        }
+        list.clear();
+        if (eng::json::Result r = eng::json::Read(*text, list); !r)
+            problems.push_back({resource, r.error});
+    });
+    return problems;
+}
+
+std::vector<ContentCheck::Problem> ContentCheck::CheckIdsArePositions(const DataManager& tables) {
+    std::vector<Problem> problems;
+    CheckIds("Json/Prop", tables.prop, problems);
+    CheckIds("Json/Language", tables.language, problems);
+    CheckIds("Json/Icon", tables.icon, problems);
+    CheckIds("Json/WorldNpc", tables.worldnpc, problems);
+    CheckIds("Json/Tool", tables.tool, problems);
+    return problems;
+}
+
+std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem::path& assetsDir) {
+    eng::Resources assets(assetsDir);
+    DataManager tables;
+    std::vector<Problem> problems = ReadTables(assets, tables);
+    std::vector<Problem> ids = CheckIdsArePositions(tables);
+    problems.insert(problems.end(), ids.begin(), ids.end());
+    return problems;
+}
