@@ -1,0 +1,36 @@
+#include "shell/ToolsSave.h"
+
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "shell/DataManager.h"
+#include "shell/save/AccountFile.h"
+
+namespace Tools {
+
+std::string AccountStr;
+
+const std::string& AccountFolder() {
+    if (AccountStr.empty())
+        if (auto* engine = eng::Engine::CurrentOrNull())
+            AccountStr = engine->device().DataDir().string();
+    return AccountStr;
+}
+
+std::optional<std::string> LoadFile(const std::string& name) {
+    auto file = AccountFile::ReadText(std::filesystem::path(AccountFolder()) / name);
+    if (!file.exists || !file.readable) return std::nullopt;
+    return std::move(file.text);
+}
+
+bool Save(const std::string& name, const std::string& content) {
+    return AccountFile::WriteText(AccountFolder(), name, content);
+}
+
+void UpdateAccount(const AcctonModel& account) {
+    if (DataManager* holder = DataManager::_Instance.get())
+        AccountFile::UpdateAccount(holder->acc, account, AccountFolder());
+}
+
+}  // namespace Tools
