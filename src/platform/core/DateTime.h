@@ -12,6 +12,8 @@ namespace eng {
 
 struct DateTime {
     static constexpr int64_t kTicksPerSecond = 10'000'000;
+    // 9999-12-31T23:59:59.9999999, the last instant the text form can hold.
+    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
     int64_t ticks = 0;
     int offsetMinutes = 0;
@@ -23,12 +25,15 @@ struct DateTime {
     static std::optional<DateTime> Parse(std::string_view text);
     // The shortest ISO 8601 text that reads back to the same value (fraction only when non-zero).
     std::string ToIso() const;
+    // Years 1..9999 and an offset within +-14:00: the values ToIso writes so that Parse reads them.
+    bool InRange() const;
 
     // The same instant on the UTC clock (ticks minus the offset); equal to ticks without offset.
     int64_t UtcTicks() const { return ticks - int64_t(offsetMinutes) * 60 * kTicksPerSecond; }
     double SecondsSince(const DateTime& earlier) const {
         return double(UtcTicks() - earlier.UtcTicks()) / kTicksPerSecond;
     }
+    // Saturates at the ends of the representable range; NaN leaves the value as it is.
     DateTime AddSeconds(double seconds) const;
 
     int Year() const;
