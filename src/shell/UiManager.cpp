@@ -5,6 +5,7 @@
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Text.h"
 #include "shell/CameraEffects.h"
@@ -45,7 +46,7 @@ void UiManager::Awake() {
     _Instance = this;
     eng::Engine& engine = eng::Engine::Current();
     Canvas = engine.scene().Find("Canvas");
-    // `a`, the guest name of the login panel, becomes the device's id with the device service.
+    a = engine.device().DeviceId();
     b = std::to_string(ShellSettings::LocalAccountNumber());
     // 43, not 45: a configured 45 keeps the 45 the holder set.
     if (DataManager::_Instance && DataManager::_Instance->Fps <= 43) engine.SetTargetFrameRate(30);
