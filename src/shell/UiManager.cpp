@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/render/Light.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Text.h"
 #include "shell/CameraEffects.h"
@@ -97,13 +98,19 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     Sdx = record.Sxd;
     record.ShortcutAGrid = 0;
     // 13. The main HUD opens here on the current room once the panel framework and HUD land.
-    // 14. The sun's light component is switched on here once the engine has lights.
+    SwitchSunOn();
     PlaySceneMusic(sceneName);
     record.ShortcutAGrid = 0;
     // These reach the file with the next save, not the one above.
     playerdata->maildata.clear();
     record.Food = 0;
     record.Ore = 0;
+}
+
+void UiManager::SwitchSunOn() {
+    // Only the light: the day cycle stays as it is. A scene without a sun has nothing to light.
+    if (!sun) return;
+    if (auto* light = sun->GetComponent<eng::Light>()) light->SetEnabled(true);
 }
 
 std::optional<std::string> UiManager::SceneMusicClip(const std::string& sceneName) {

@@ -182,5 +182,6 @@ public:
 
 private:
     void RunWorldSceneSequence(const std::string& sceneName);
+    void SwitchSunOn();
     void PlaySceneMusic(const std::string& sceneName);
 };
