@@ -124,8 +124,11 @@ fs::path AccountFile::SetAside(const fs::path& path, const eng::DateTime& utcNow
     const fs::path base = WithSuffix(path, std::string(kCorruptSuffix) + StampOf(utcNow));
     fs::path target = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
-        target = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) {
+        std::string suffix = "-";
+        suffix += std::to_string(n);
+        target = WithSuffix(base, suffix);
+    }
     fs::rename(path, target, ec);
     if (ec) {
         eng::Log::Debug("Save: could not set aside " + path.string() + ": " + ec.message());
