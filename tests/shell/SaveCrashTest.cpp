@@ -62,4 +62,9 @@ TEST_F(SaveCrashTest, KilledWhileSavingLeavesAWholeState) {
         next = coins + 1000;
     }
     EXPECT_EQ(kills, 20);
+
+    // The next start clears what the cut-short saves left beside the file.
+    AccountFile::ReadAccounts(dir, kNow);
+    for (const auto& name : FilesInDir())
+        EXPECT_TRUE(name == "Accout.txt" || name == "Accout.txt.bak") << name;
 }

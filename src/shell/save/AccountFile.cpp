@@ -138,7 +138,23 @@ fs::path AccountFile::SetAside(const fs::path& path, const eng::DateTime& utcNow
     return target;
 }
 
+void AccountFile::RemoveLeftovers(const fs::path& dir) {
+    // Only this process writes the save file, so at start-up any temporary file beside it is what
+    // a save that was cut short left behind.
+    const std::string temporary = "." + std::string(kFileName) + ".tmp-";
+    const std::string stagedBackup = std::string(kFileName) + std::string(kBackupSuffix) + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(temporary) || name == stagedBackup) {
+            std::error_code removeError;
+            fs::remove(entry.path(), removeError);
+        }
+    }
+}
+
 AccountFile::Loaded AccountFile::ReadAccounts(const fs::path& dir, const eng::DateTime& utcNow) {
+    RemoveLeftovers(dir);
     const fs::path path = dir / fs::path(kFileName);
     const fs::path backup = WithSuffix(path, kBackupSuffix);
     Loaded loaded;

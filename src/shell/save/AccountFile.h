@@ -55,7 +55,7 @@ public:
                                                          std::string* error = nullptr);
 
     // Reads the accounts from `dir`, with the fallbacks described above. `utcNow` names a file
-    // that is set aside.
+    // that is set aside. Temporary files left by a save that was cut short are removed.
     static Loaded ReadAccounts(const std::filesystem::path& dir, const eng::DateTime& utcNow);
 
     // The accounts of a first run: the local account, named and with password `localName`, with
@@ -73,6 +73,7 @@ public:
     static std::string StampOf(const eng::DateTime& utc);
 
 private:
+    static void RemoveLeftovers(const std::filesystem::path& dir);
     static void KeepBackup(const std::filesystem::path& path);
     static std::filesystem::path SetAside(const std::filesystem::path& path,
                                           const eng::DateTime& utcNow);
