@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Notice.h"
 #include "platform/device/Device.h"
 #include "shell/DataManager.h"
 #include "shell/save/AccountFile.h"
@@ -25,12 +26,15 @@ std::optional<std::string> LoadFile(const std::string& name) {
 }
 
 bool Save(const std::string& name, const std::string& content) {
-    return AccountFile::WriteText(AccountFolder(), name, content);
+    const bool written = AccountFile::WriteText(AccountFolder(), name, content);
+    if (written) eng::Notice::Post("save", name);
+    return written;
 }
 
 void UpdateAccount(const AcctonModel& account) {
-    if (DataManager* holder = DataManager::_Instance.get())
-        AccountFile::UpdateAccount(holder->acc, account, AccountFolder());
+    DataManager* holder = DataManager::_Instance.get();
+    if (holder && AccountFile::UpdateAccount(holder->acc, account, AccountFolder()))
+        eng::Notice::Post("save", AccountFile::kFileName);
 }
 
 }  // namespace Tools

@@ -10,6 +10,7 @@
 #include "SaveFixture.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Notice.h"
 #include "platform/json/Json.h"
 #include "shell/DataManager.h"
 #include "shell/PendingNotices.h"
@@ -263,8 +264,7 @@ TEST_F(JsonAccoutTest, FirstStartNamesTheSlotsByText611) {
         SCOPED_TRACE(hasText ? "with text 611" : "without text 611");
         holder.language.clear();
         holder.language.push_back(Language{610, "Other"});
-        if (hasText)
-            holder.language.push_back(Language{611, "Empty slot"});
+        if (hasText) holder.language.push_back(Language{611, "Empty slot"});
         hub.JsonAccout();
         ASSERT_EQ(holder.acc.size(), 1u);
         EXPECT_EQ(holder.acc[0].Account, "1000");
@@ -288,7 +288,9 @@ TEST_F(JsonAccoutTest, ReadsTheFileAndTellsThePlayerWhenItWasUnreadable) {
 
     // A later save keeps this file as the backup; then the main file is torn.
     holder.acc[0].AcctonData[0].AcctonArchive[0].Bo = 99;
+    eng::Notice::Clear();
     Tools::UpdateAccount(holder.acc[0]);
+    EXPECT_TRUE(eng::Notice::Has("save", "Accout.txt"));
     WriteBytes(SavePath(), "[{\"Account\":\"1\",\"AcctonData\":[");
     hub.JsonAccout();
     EXPECT_EQ(TextOf(holder.acc), TextOf(accounts));
