@@ -41,6 +41,12 @@ struct Top {
     ENG_FIELDS(AcctonData, Version)
 };
 
+// A hand-written field list may use any name; it is escaped like any other text.
+struct OddName {
+    int v = 1;
+    void VisitFields(eng::FieldVisitor& visitor) { visitor.Field("a\"b", v); }
+};
+
 Entry Filled() {
     Entry e;
     e.Id = -3;
@@ -75,6 +81,10 @@ TEST(Json, WritesCompactMembersInFieldOrder) {
         R"("AcctonArchive":[{"Bo":1099511627776,"Name":"x"},{"Bo":-1,"Name":""}],)"
         R"("Nums":[1,2],"Flags":[true,false],"Grid":[[1.5],[]],"One":{"Bo":9,"Name":"one"}})");
     EXPECT_EQ(Written(std::vector<Inner>{}), "[]");
+    EXPECT_EQ(Written(OddName{}), R"({"a\"b":1})");
+    OddName odd;
+    ASSERT_TRUE(eng::json::Read(R"({"a\"b":5})", odd));
+    EXPECT_EQ(odd.v, 5);
 }
 
 TEST(Json, WriteThenReadGivesTheSameRecords) {

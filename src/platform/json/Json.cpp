@@ -63,7 +63,37 @@ private:
 // ---- writing ----
 
 using Buffer = rapidjson::StringBuffer;
-using JsonWriter = rapidjson::Writer<Buffer>;
+
+class JsonWriter : public rapidjson::Writer<Buffer> {
+public:
+    using Writer::Writer;
+
+    // Field names come from ENG_FIELDS and are identifiers, which need no escaping: they are
+    // copied in one go instead of character by character through the escaping writer.
+    void Name(const char* name) {
+        const size_t length = std::strlen(name);
+        if (!IsIdentifier(name, length)) {
+            Key(name, SizeType(length));
+            return;
+        }
+        Prefix(rapidjson::kStringType);
+        char* out = os_->Push(length + 2);
+        out[0] = '"';
+        std::memcpy(out + 1, name, length);
+        out[length + 1] = '"';
+    }
+
+private:
+    static bool IsIdentifier(const char* name, size_t length) {
+        for (size_t i = 0; i < length; ++i) {
+            const char c = name[i];
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_'))
+                return false;
+        }
+        return true;
+    }
+};
 
 class WriteVisitor final : public FieldVisitor {
 public:
@@ -124,7 +154,7 @@ private:
     // rest of the walk writes nothing.
     bool Key(const char* name) {
         if (!error_.empty()) return false;
-        if (*name) writer_.Key(name, SizeType(std::strlen(name)));
+        if (*name) writer_.Name(name);
         return true;
     }
 
