@@ -78,9 +78,10 @@ ListRef MakeListRef(std::vector<T>& list) {
                    [](void* l, size_t i, FieldVisitor& v) {
                        auto& vec = *static_cast<std::vector<T>*>(l);
                        if constexpr (std::is_same_v<T, bool>) {
+                           // Written back only when changed: Write visits const lists too.
                            bool b = vec[i];
                            v.Field("", b);
-                           vec[i] = b;
+                           if (b != vec[i]) vec[i] = b;
                        } else {
                            v.Field("", vec[i]);
                        }

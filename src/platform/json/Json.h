@@ -2,11 +2,16 @@
 // Reading and writing records as JSON through their field lists (see Fields.h).
 //
 // Writing: compact JSON, members in field-list order, every member present, lists as arrays,
-// floats as the shortest text that reads back to the same float. NaN and infinity cannot be
-// written: the writer reports an error instead of producing invalid JSON.
-// Reading: a missing member keeps the record's current (default) value; a member of the wrong
-// type is an error naming its path ("AcctonData[0].Type: expected int"); the record may be
-// partly filled then, so callers read into a fresh record and keep it only on success.
+// floats and doubles as the shortest text that reads back to the same value (std::to_chars: 0.2f
+// is "0.2", a whole 1.0f is "1"). NaN, infinity and a date-time outside years 1..9999 cannot be
+// written: the writer reports an error naming the field and leaves `out` as it was.
+// Reading: members by name in any order, unknown members ignored; a leading UTF-8 BOM is skipped.
+// A missing member keeps the record's current (default) value, and so does null for a record, a
+// list or a date-time; null for a text reads as "". List elements start from their defaults.
+// An int or 64-bit int also takes a number written with a fraction when it is exactly integral
+// and in range (3.0). A member of the wrong type is an error naming its path
+// ("AcctonData[0].Type: expected int"); the record may be partly filled then, so callers read
+// into a fresh record and keep it only on success.
 
 #include <string>
 #include <string_view>
