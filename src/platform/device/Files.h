@@ -18,7 +18,8 @@ struct FileResult {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file at path with bytes so that a reader (or a crash) sees either the old file or
-// the new one, never a mix: the bytes go to a temporary file in the same directory, which is then
+// the new one, never a mix: the bytes go to a temporary file in the same directory, named
+// ".<name>.tmp-<unique>" (callers may clear leftovers of a crash by that prefix), which is then
 // renamed over the target. With flush, the temporary file is synced before the rename and the
 // directory after it, so the new file survives a power loss once this returns.
 // The rename is the commit point: any failure before it leaves the old file exactly as it was
