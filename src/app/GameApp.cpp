@@ -4,26 +4,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/DebugLogFile.h"
 #include "app/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-
-namespace {
-
-// The debug log of a run goes to debug.log in the data directory, started afresh each run.
-class DebugLogFile {
-public:
-    explicit DebugLogFile(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
-        sink_ = eng::Log::AddSink([this](std::string_view line) { out_ << line << std::endl; });
-    }
-    ~DebugLogFile() { eng::Log::RemoveSink(sink_); }
-
-private:
-    std::ofstream out_;
-    int sink_ = 0;
-};
-
-}  // namespace
 
 bool BootGame(eng::Engine& engine) {
     const auto& scenes = engine.scenes().registered();

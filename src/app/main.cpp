@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
-    // The window comes with its own backend; until then every run is headless.
+    // A window where there is a display, otherwise the headless runner. A window that fails to
+    // open falls back to headless play, except for a screenshot, which only a window can take.
+    if (WantsWindow(*cl)) {
+        bool opened = false;
+        int rc = RunWindow(*cl, std::cerr, &opened);
+        if (opened || !cl->screenshot.empty()) return rc;
+        std::cerr << "homestead: playing headless instead\n";
+    }
     return RunHeadless(*cl, std::cout, std::cerr);
 }

@@ -1,0 +1,47 @@
+// The draw time of one frame of a busy scene on the software renderer, off-screen: 300 shaded
+// shapes of every kind in front of the main camera. The window draws the same frame on a
+// display; at 60 frames a second a frame has 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Light.h"
+#include "platform/render/Shape.h"
+#include "platform/sdl/OffscreenTarget.h"
+
+namespace {
+
+constexpr const char* kKinds[] = {"box", "cylinder", "sphere", "quad"};
+
+void BuildWorld(eng::Scene& scene, int shapes) {
+    eng::Object* cam = scene.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->SetPosition({0, 12, -20});
+    cam->SetEulerAngles({30, 0, 0});
+    scene.CreateObject("Sun")->AddComponent<eng::Light>();
+    for (int i = 0; i < shapes; ++i) {
+        eng::Object* o = scene.CreateObject("S" + std::to_string(i));
+        o->SetPosition({float(i % 20) * 2.0f - 20.0f, 0.0f, float(i / 20) * 2.0f});
+        o->SetEulerAngles({0, float(i * 17 % 90), 0});
+        auto* s = o->AddComponent<eng::Shape>();
+        s->kind = kKinds[i % 4];
+        s->sizeX = 1.2f, s->sizeY = 1.0f + float(i % 3), s->sizeZ = 1.2f;
+        s->r = float(i % 7) / 7.0f, s->g = 0.6f, s->b = float(i % 5) / 5.0f;
+    }
+}
+
+void BM_DrawFrameOf300Shapes(benchmark::State& state) {
+    eng::EngineOptions options;
+    options.assetsDir = std::filesystem::temp_directory_path();
+    options.dataDir = std::filesystem::temp_directory_path() / "homestead-bench";
+    eng::Engine engine(options);
+    BuildWorld(engine.scene(), 300);
+    engine.RunFrames(1);
+    eng::OffscreenTarget target(1280, 720);
+    for (auto _ : state) target.Draw(engine);
+    state.counters["faces"] = target.facesDrawn();
+}
+BENCHMARK(BM_DrawFrameOf300Shapes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
