@@ -69,10 +69,28 @@ public:
     int AddSystem(Phase phase, std::function<void()> step);
     void RemoveSystem(int id);
 
+    // Engine services made on first use and kept for the engine's life (physics, animators,
+    // sound). T is constructed from the engine and may add systems to the frame.
+    template <class T>
+    T& Service() {
+        static const char key = 0;
+        for (auto& s : services_)
+            if (s.key == &key) return *static_cast<T*>(s.service.get());
+        auto made = std::make_shared<T>(*this);
+        services_.push_back(ServiceSlot{&key, made});
+        return *made;
+    }
+
 private:
     void RunPhase(Phase phase);
 
     EngineOptions options_;
+    struct ServiceSlot {
+        const void* key;
+        std::shared_ptr<void> service;
+    };
+    // Before the scene: services outlive the components that registered with them.
+    std::vector<ServiceSlot> services_;
     Scene scene_;
     Resources resources_;
     SceneManager scenes_;
