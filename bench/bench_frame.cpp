@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Script.h"
 
 namespace {

@@ -1,0 +1,120 @@
+// The hub's start-up branches, played on the real scenes through the engine.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "shell/DataManager.h"
+#include "shell/ToolsSave.h"
+#include "shell/UiManager.h"
+#include "shell/save/AccountFile.h"
+
+namespace {
+
+class WorldScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("homestead-world-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Tools::AccountStr.clear();
+        eng::EngineOptions o;
+        o.assetsDir = HOMESTEAD_ASSETS_DIR;
+        o.dataDir = dir;
+        engine = std::make_unique<eng::Engine>(o);
+    }
+    void TearDown() override {
+        engine.reset();
+        Tools::AccountStr.clear();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Starts in "Initiate" and puts a used first slot of the local account in play.
+    ::Data& StartWithSlot() {
+        EXPECT_TRUE(engine->scenes().LoadScene("Initiate"));
+        engine->RunFrames(1);
+        DataManager& dm = *DataManager::_Instance;
+        EXPECT_FALSE(dm.acc.empty()) << "the local account is made on a first run";
+        dm.Curret = dm.acc.front();
+        dm.Curret->AcctonDataId = 1;
+        ::Data& slot = dm.Curret->AcctonData.at(0);
+        slot.Type = 1;
+        slot.AcctonArchive.assign(1, ::Archive{});
+        return slot;
+    }
+
+    std::vector<AcctonModel> FileAccounts() {
+        auto text = AccountFile::ReadText(dir / "Accout.txt");
+        EXPECT_TRUE(text.readable);
+        auto accounts = AccountFile::Parse(text.text);
+        EXPECT_TRUE(accounts);
+        return accounts.value_or(std::vector<AcctonModel>{});
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+}  // namespace
+
+TEST_F(WorldScene, InitiateLoadsTablesAndAccountsWithoutWriting) {
+    ASSERT_TRUE(engine->scenes().LoadScene("Initiate"));
+    engine->RunFrames(1);
+    ASSERT_TRUE(DataManager::_Instance);
+    EXPECT_FALSE(DataManager::_Instance->language.empty());
+    ASSERT_EQ(DataManager::_Instance->acc.size(), 1u);
+    EXPECT_EQ(DataManager::_Instance->acc[0].AcctonData.size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Accout.txt")) << "a first run writes nothing";
+}
+
+TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndClearsTripFieldsAfterTheSave) {
+    for (int cars : {12, 7}) {
+        ::Data& slot = StartWithSlot();
+        slot.AcctonArchive[0].MCar = cars;
+        slot.AcctonArchive[0].Food = 5;
+        slot.maildata.resize(2);
+        ASSERT_TRUE(engine->scenes().LoadScene("Main"));
+        engine->RunFrames(1);
+
+        ::Data* inPlay = UiManager::_Instance->playerdata;
+        ASSERT_NE(inPlay, nullptr);
+        EXPECT_EQ(inPlay->AcctonArchive[0].MCar, std::min(cars, 10));
+        EXPECT_EQ(inPlay->MapId, 100);
+        EXPECT_TRUE(inPlay->maildata.empty());
+        EXPECT_EQ(inPlay->AcctonArchive[0].Food, 0);
+
+        auto accounts = FileAccounts();
+        ASSERT_FALSE(accounts.empty());
+        const ::Data& saved = accounts[0].AcctonData.at(0);
+        EXPECT_EQ(saved.AcctonArchive.at(0).MCar, std::min(cars, 10));
+        EXPECT_EQ(saved.AcctonArchive.at(0).PlayerSence, "Main");
+        EXPECT_EQ(saved.maildata.size(), 2u) << "the mail is cleared after the sequence's save";
+        EXPECT_EQ(saved.AcctonArchive.at(0).Food, 5);
+    }
+}
+
+TEST_F(WorldScene, RegisterChangesNothing) {
+    StartWithSlot();
+    ASSERT_TRUE(engine->scenes().LoadScene("Register"));
+    engine->RunFrames(2);
+    EXPECT_EQ(UiManager::_Instance->playerdata, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Accout.txt"));
+}
+
+TEST_F(WorldScene, FrameRateFollowsTheHoldersSettingAndTheHubsRule) {
+    const std::pair<int, int> cases[] = {{60, 60}, {45, 45}, {44, 30}, {43, 30}, {0, 30}};
+    for (auto [fps, expected] : cases) {
+        engine->SetTargetFrameRate(60);
+        eng::Object* holder = engine->scene().CreateObject("DataManager");
+        holder->SetActive(false);  // so the field is set before the holder wakes
+        holder->AddComponent<DataManager>()->Fps = fps;
+        holder->SetActive(true);
+        engine->scene().CreateObject("UiManager")->AddComponent<UiManager>();
+        EXPECT_EQ(engine->targetFrameRate(), expected) << "Fps " << fps;
+        engine->scene().ClearForLoad();
+        engine->scene().Destroy(holder);
+        engine->RunFrames(1);
+    }
+}
