@@ -1,6 +1,7 @@
 #include "platform/sdl/FramePainter.h"
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Screen.h"
 
 namespace eng {
 namespace {
@@ -18,6 +19,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer)
 void FramePainter::Draw(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::SetSize(float(w), float(h));
     texts_.NextFrame();
     auto camera = CameraView::Main(engine.scene(), float(w), float(h));
     SDL_Color bg = camera ? kSky : kNoCamera;
@@ -25,7 +27,7 @@ void FramePainter::Draw(Engine& engine) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     facesDrawn_ = camera ? world_.Draw(renderer_, engine.scene(), *camera) : 0;
-    canvas_.Draw(engine.scene(), w, h);
+    widgetsDrawn_ = canvas_.Draw(engine.scene(), w, h);
 }
 
 }  // namespace eng

@@ -18,10 +18,13 @@ class FramePainter {
 public:
     explicit FramePainter(SDL_Renderer* renderer);
 
+    // Lays the canvas out for the renderer's size (Screen) and draws the frame.
     void Draw(Engine& engine);
+    void SetPointer(glm::vec2 position, bool pressed) { canvas_.SetPointer(position, pressed); }
 
     TextCache& texts() { return texts_; }
     int facesDrawn() const { return facesDrawn_; }
+    int widgetsDrawn() const { return widgetsDrawn_; }
 
 private:
     SDL_Renderer* renderer_;
@@ -29,6 +32,7 @@ private:
     WorldPainter world_;
     CanvasPainter canvas_;
     int facesDrawn_ = 0;
+    int widgetsDrawn_ = 0;
 };
 
 }  // namespace eng

@@ -1,29 +1,33 @@
 #pragma once
-// Turns the window's mouse and keyboard into the game's input: the left button is the first
-// touch (began, moved, stationary, ended), the wheel and the right button are passed on as
-// mouse input, and typed text goes to the focused input field.
+// Turns the window's mouse and keyboard into the game's input (see Input.h): the left button is
+// the first touch (began, moved, stationary, ended), the right and middle buttons and the wheel
+// are mouse input, typed text and the edit keys go to the focused input field. Points are
+// turned from window coordinates (top-left, y down) into screen pixels (lower-left, y up).
 
 #include <SDL.h>
 
-namespace eng {
+#include <glm/glm.hpp>
 
-class Engine;
+namespace eng {
 
 class SdlInput {
 public:
-    SdlInput(Engine& engine, SDL_Window* window);
+    explicit SdlInput(SDL_Window* window);
 
-    // Around the events of one frame.
-    void BeginFrame();
     void Handle(const SDL_Event& e);
-    void EndEvents();
-    // True while an input field takes the keyboard (Escape then belongs to it).
-    bool EditingText() const { return editing_; }
+    // Where the pointer is, in screen pixels, and whether the left button is held.
+    glm::vec2 pointer() const { return pointer_; }
+    bool leftHeld() const { return held_[0]; }
 
 private:
-    Engine& engine_;
+    glm::vec2 ToScreen(int x, int y) const;
+    void Press(int button, glm::vec2 at);
+    void Release(int button, glm::vec2 at);
+    void ReleaseAll();
+
     SDL_Window* window_;
-    bool editing_ = false;
+    glm::vec2 pointer_{0.0f};
+    bool held_[3] = {false, false, false};
 };
 
 }  // namespace eng

@@ -73,6 +73,44 @@ int TextCache::LineHeight(int pixelSize) {
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
+const std::vector<std::string>& TextCache::Wrap(const std::string& text, int pixelSize,
+                                                int maxWidth) {
+    Key key{text, pixelSize, uint32_t(std::max(0, maxWidth))};
+    auto it = wraps_.find(key);
+    if (it != wraps_.end()) return it->second;
+    if (wraps_.size() > 4096) wraps_.clear();
+    return wraps_.emplace(std::move(key), BreakLines(text, pixelSize, maxWidth)).first->second;
+}
+
+std::vector<std::string> TextCache::BreakLines(const std::string& text, int pixelSize,
+                                               int maxWidth) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? end : end - start);
+        std::string line;
+        size_t pos = 0;
+        while (pos < paragraph.size()) {
+            size_t space = paragraph.find(' ', pos);
+            std::string word =
+                paragraph.substr(pos, space == std::string::npos ? space : space - pos);
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && MeasureWidth(candidate, pixelSize) > maxWidth) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = std::move(candidate);
+            }
+            pos = space == std::string::npos ? paragraph.size() : space + 1;
+        }
+        lines.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
 void TextCache::NextFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -32,6 +33,9 @@ public:
     // Size of a line in pixels without making a texture.
     int MeasureWidth(const std::string& text, int pixelSize);
     int LineHeight(int pixelSize);
+    // The text broken into lines: at its newlines, and between words where a line would be
+    // wider than maxWidth pixels (a single long word stays whole). Kept for later frames.
+    const std::vector<std::string>& Wrap(const std::string& text, int pixelSize, int maxWidth);
     // Marks the start of a frame and releases textures unused for a few seconds' worth of frames.
     void NextFrame();
 
@@ -41,11 +45,13 @@ public:
 private:
     using Key = std::tuple<std::string, int, uint32_t>;
     TTF_Font* Font(int pixelSize);
+    std::vector<std::string> BreakLines(const std::string& text, int pixelSize, int maxWidth);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::map<Key, Entry> entries_;
+    std::map<Key, std::vector<std::string>> wraps_;
     uint64_t frame_ = 0;
     uint64_t rasterised_ = 0;
     bool fontMissingLogged_ = false;

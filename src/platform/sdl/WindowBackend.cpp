@@ -15,6 +15,8 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/WindowSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace eng {
 
@@ -47,7 +49,7 @@ bool WindowBackend::Open(std::string* error) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return fail("cannot create a renderer");
     painter_ = std::make_unique<FramePainter>(renderer_);
-    input_ = std::make_unique<SdlInput>(engine_, window_);
+    input_ = std::make_unique<SdlInput>(window_);
     audio_ = std::make_unique<MixerAudio>();
     return true;
 }
@@ -95,6 +97,7 @@ int WindowBackend::RunForScreenshot(const WindowRunOptions& options) {
 }
 
 void WindowBackend::DrawFrame() {
+    painter_->SetPointer(input_->pointer(), input_->leftHeld());
     painter_->Draw(engine_);
 }
 
@@ -106,10 +109,11 @@ void WindowBackend::WaitForNextFrame(uint64_t frameStart) {
 }
 
 void WindowBackend::PumpEvents() {
-    input_->BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
-    input_->EndEvents();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::SetSize(float(w), float(h));
 }
 
 void WindowBackend::HandleEvent(const SDL_Event& e) {
@@ -139,7 +143,7 @@ void WindowBackend::HandleKey(const SDL_Event& e) {
             screenshotRequested_ = true;
             break;
         case SDLK_ESCAPE:
-            if (!input_->EditingText()) PressEscape();
+            if (!EventSystem::Of(engine_).focused()) PressEscape();
             break;
         default:
             break;
