@@ -22,28 +22,28 @@ void SpatialGrid::Build(const std::vector<WorldShape>& shapes) {
     large_.clear();
     if (stamps_.size() < shapes.size()) stamps_.resize(shapes.size(), 0);
 
-    auto forEachCell = [&](const WorldShape& s, auto&& g) {
-        CellRange r = Cells({s.min.x, s.min.z}, {s.max.x, s.max.z});
+    ranges_.resize(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const WorldShape& s = shapes[i];
+        ranges_[i] = Cells({s.min.x, s.min.z}, {s.max.x, s.max.z});
+    }
+    auto forEachCell = [](const CellRange& r, auto&& g) {
         for (int x = r.x0; x <= r.x1; ++x)
             for (int z = r.z0; z <= r.z1; ++z) g(Bucket(x, z));
     };
-    auto isLarge = [](const WorldShape& s) {
-        return Cells({s.min.x, s.min.z}, {s.max.x, s.max.z}).Count() > kMaxCellsPerItem;
-    };
     for (size_t i = 0; i < shapes.size(); ++i) {
-        if (isLarge(shapes[i])) {
+        if (ranges_[i].Count() > kMaxCellsPerItem) {
             large_.push_back(int(i));
             continue;
         }
-        forEachCell(shapes[i], [&](uint32_t b) { ++starts_[b + 1]; });
+        forEachCell(ranges_[i], [&](uint32_t b) { ++starts_[b + 1]; });
     }
     for (uint32_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
     entries_.resize(starts_[buckets]);
-    std::vector<uint32_t>& fill = fill_;
-    fill.assign(starts_.begin(), starts_.end() - 1);
+    fill_.assign(starts_.begin(), starts_.end() - 1);
     for (size_t i = 0; i < shapes.size(); ++i) {
-        if (isLarge(shapes[i])) continue;
-        forEachCell(shapes[i], [&](uint32_t b) { entries_[fill[b]++] = int(i); });
+        if (ranges_[i].Count() > kMaxCellsPerItem) continue;
+        forEachCell(ranges_[i], [&](uint32_t b) { entries_[fill_[b]++] = int(i); });
     }
 }
 

@@ -39,6 +39,7 @@ private:
     std::vector<uint32_t> starts_;  // bucket i's items are entries_[starts_[i] .. starts_[i+1])
     std::vector<int> entries_;
     std::vector<int> large_;
+    std::vector<CellRange> ranges_;
     std::vector<uint32_t> fill_;
     std::vector<uint32_t> stamps_;
     uint32_t stamp_ = 0;
