@@ -3,6 +3,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
 #include "shell/TableList.h"
+#include "world/WorldContentCheck.h"
 
 namespace {
 
@@ -51,5 +52,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     std::vector<Problem> problems = ReadTables(assets, tables);
     std::vector<Problem> ids = CheckIdsArePositions(tables);
     problems.insert(problems.end(), ids.begin(), ids.end());
+    std::vector<Problem> world = CheckWorldReferences(tables, assets);
+    problems.insert(problems.end(), world.begin(), world.end());
     return problems;
 }

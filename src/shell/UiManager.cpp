@@ -15,6 +15,8 @@
 #include "shell/ShellSettings.h"
 #include "shell/Tools.h"
 #include "shell/ToolsSave.h"
+#include "player/PlayerTools.h"
+#include "world/SpawnTools.h"
 
 ENG_REGISTER(UiManager)
 
@@ -85,12 +87,13 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     ::Archive& record = PlayerRecord(*playerdata);
     if (record.MCar > 10) record.MCar = 10;
     playerdata->MapId = 100;
-    // 6. The saved world and the resource points are rebuilt here once the spawner lands.
+    Tools::RestoreT();
+    Tools::Record();
     if (!playerdata->PlayerPlot.empty()) {
         IsYd = true;
     } else {
         IsYd = false;
-        // 7. The figure of the opening cutscene is placed here once the player figure lands.
+        Tools::PlayerDz(69, 2, 60);  // the figure of the opening cutscene
     }
     record.PlayerSence = sceneName;
     Tools::UpdateAccount(*DataManager::_Instance->Curret);

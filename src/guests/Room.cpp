@@ -1,0 +1,5 @@
+#include "guests/Room.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(Room)

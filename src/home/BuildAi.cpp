@@ -1,0 +1,5 @@
+#include "home/BuildAi.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(BuildAi)

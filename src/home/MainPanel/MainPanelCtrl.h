@@ -1,0 +1,35 @@
+#pragma once
+// The main HUD's controller, as far as the world needs it: moving between the open rooms and the
+// two markers the camera rig refreshes. The HUD's panel and the rest of its controller come with
+// the HUD.
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/Script.h"
+
+struct Archive;
+
+class MainPanelCtrl : public eng::Script {
+    ENG_SCRIPT(MainPanelCtrl, eng::Script)
+public:
+    eng::Ref<eng::Object> Bhd;  // marker on the build-step button
+    eng::Ref<eng::Object> Mxd;  // marker on the companion-trip button
+    long long BuTbo = -1;       // the next build step's price; -1 once all are built
+    int Opt = 0;
+    // The 1-based room numbers the previous-room and next-room buttons show.
+    int leftNumber = 0;
+    int rightNumber = 0;
+    bool leftShown = false;
+    bool rightShown = false;
+
+    void ShowMn();
+    void Lmap();
+    void Rmap();
+    void BtnTip();
+    void MxTips();
+
+    ENG_METHODS(ShowMn, Lmap, Rmap, BtnTip, MxTips)
+
+private:
+    ::Archive& Record() const;
+    void ShowRoomInView();
+};

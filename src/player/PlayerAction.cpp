@@ -1,0 +1,5 @@
+#include "player/PlayerAction.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(PlayerAction)

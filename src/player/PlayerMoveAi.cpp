@@ -1,0 +1,5 @@
+#include "player/PlayerMoveAi.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(PlayerMoveAi)

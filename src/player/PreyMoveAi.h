@@ -1,0 +1,28 @@
+#pragma once
+// A prey animal; its flight, fight and carcass come with the creatures.
+
+#include "platform/scene/Script.h"
+
+class PreyMoveAi : public eng::Script {
+    ENG_SCRIPT(PreyMoveAi, eng::Script)
+public:
+    int Id = 0;
+    int Type = 0;
+    int Category = 0;
+    bool PlantKind = false;
+    int ToilId = 0;  // the Id of its "Json/Toil" row
+    int ResNum = 0;  // uses left of the resource point it stands for; 0 = none
+    // The work rule copied from that row.
+    int TimesNumber = 0;
+    int PropId = 0;
+    int ToolId = 0;
+    int CostEp = 0;
+    int StudyLv = 0;
+    int PropQTY = 0;
+
+    // Copies the work rule of the Toil row with Id ToilId; throws when there is none.
+    void Init();
+
+    ENG_FIELDS(Id, Type, Category, PlantKind, ToilId, ResNum)
+    ENG_METHODS(Init)
+};

@@ -1,0 +1,99 @@
+#include "world/GcMove.h"
+
+#include <stdexcept>
+
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Registry.h"
+#include "shell/DataManager.h"
+#include "shell/ToolsSave.h"
+#include "shell/UiManager.h"
+
+ENG_REGISTER(GcMove)
+
+namespace {
+
+::Archive& Record() {
+    ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
+    if (!slot) throw std::logic_error("camera rig: no save slot in play");
+    return eng::At(slot->AcctonArchive, 0, "player record");
+}
+
+}  // namespace
+
+// The HUD's controller; the hub's HUD manager will hand it over once the HUD lands.
+MainPanelCtrl* GcMove::Hud() {
+    return eng::CurrentScene().FindComponent<MainPanelCtrl>();
+}
+
+void GcMove::Start() {
+    if (UiManager::_Instance) UiManager::_Instance->MGC = gameObject();
+}
+
+void GcMove::Update() {
+    T -= eng::Time::deltaTime();
+    if (T > 0) return;
+    T = kSaveEvery;  // what ran over is dropped
+    StorageLocation();
+}
+
+void GcMove::LateUpdate() {
+    // The touches reach the swipe through JudgeSwipe once the input service feeds them.
+}
+
+void GcMove::StorageLocation() {
+    if (MainPanelCtrl* hud = Hud()) {
+        hud->BtnTip();
+        hud->MxTips();
+    }
+    Record().ByTime = eng::Engine::Current().clock().NowLocal();
+    if (DataManager::_Instance && DataManager::_Instance->Curret)
+        Tools::UpdateAccount(*DataManager::_Instance->Curret);
+}
+
+void GcMove::MaxMove(int t) {
+    Xmin = 62;
+    Xmax = 181;
+    const bool wide = t == 0 || t == 4;
+    Zmin = wide ? 55 : 65;
+    Zmax = wide ? 126 : 116;
+}
+
+void GcMove::JudgeSwipe(std::span<const RigTouch> touches) {
+    if (touches.size() != 1) return;
+    const RigTouch& touch = touches.front();
+    switch (touch.phase) {
+        case RigTouchPhase::Began:
+            Hua = true;
+            m_screenpos1 = touch.position;
+            break;
+        case RigTouchPhase::Moved:
+            OnMoved(touch.position);
+            break;
+        case RigTouchPhase::Stationary:
+            m_screenpos1 = touch.position;
+            break;
+        case RigTouchPhase::Ended:
+            Hua = true;
+            m_screenpos1 = {0, 0};
+            break;
+        case RigTouchPhase::Canceled:
+            break;
+    }
+}
+
+// Only the first movement of a touch is judged: a slow drag switches nothing.
+void GcMove::OnMoved(const glm::vec2& position) {
+    if (!Hua) return;
+    Hua = false;
+    const float dx = position.x - m_screenpos1.x;
+    if (Record().NBuId < kSwipeFromStep) return;
+    MainPanelCtrl* hud = Hud();
+    if (!hud) return;
+    if (dx > kSwipePixels)
+        hud->Lmap();
+    else if (dx < -kSwipePixels)
+        hud->Rmap();
+}

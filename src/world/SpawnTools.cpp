@@ -1,0 +1,217 @@
+#include "world/SpawnTools.h"
+
+#include <memory>
+
+#include "guests/NpcMoveAi.h"
+#include "home/BuildAi.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Shape.h"
+#include "platform/scene/Template.h"
+#include "player/BotanyInteraction.h"
+#include "player/EnemyMoveAi.h"
+#include "player/PlayerTools.h"
+#include "player/PreyMoveAi.h"
+#include "shell/DataManager.h"
+#include "shell/Tools.h"
+#include "world/MetroUD.h"
+#include "world/SpawnerKinds.h"
+
+namespace Tools {
+namespace {
+
+const DataManager& Tables() {
+    return *DataManager::_Instance;
+}
+
+// A copy of the template at `path` at the scene root, or nullptr when there is no such template.
+eng::Object* MakeCopy(const std::string& path) {
+    eng::Engine& engine = eng::Engine::Current();
+    std::shared_ptr<const eng::Template> source = engine.resources().LoadTemplate(path);
+    if (!source || source->roots().empty()) return nullptr;
+    return source->Instantiate(engine.scene(), engine.resources());
+}
+
+void ScaleBy(eng::Object& object, float factor) {
+    object.SetLocalScale(object.localScale() * factor);
+}
+
+void ApplyMotion(eng::Object& /*object*/, const ::model& row) {
+    // An empty Motion reads as absent: the template's controller stays. The controller itself
+    // is given once the animator lands.
+    if (row.Motion.empty()) return;
+}
+
+int ToilIdFor(int worldNpcId) {
+    const ::Toil* rule = Tools::PlayerToolsInteraction(worldNpcId);
+    return rule ? rule->Id : 0;
+}
+
+template <class T>
+T* AddIdentity(eng::Object& object, const ::WorldNpc& row) {
+    T* c = object.AddComponent<T>();
+    c->Id = row.Id;
+    c->Type = row.Type;
+    c->Category = row.Category;
+    return c;
+}
+
+void Mark(eng::Object& object, const char* tag, int layer) {
+    object.SetTag(tag);
+    object.SetLayer(layer);
+}
+
+// The warning ring under a creature: sized against the body's scale after the model factor.
+void AddRing(eng::Object& body, const RingLook& look) {
+    eng::Object* ring = MakeCopy("Obj/Npc/JingJie");
+    if (!ring) return;
+    ring->SetParent(&body, false);
+    ring->SetName("Jsy");
+    ring->SetLocalPosition(look.position);
+    ring->SetLocalScale(look.scale);
+    ring->SetLocalEulerAngles({0, 180, 0});
+    if (auto* tint = ring->GetComponent<eng::Shape>()) {
+        tint->r = look.colour[0];
+        tint->g = look.colour[1];
+        tint->b = look.colour[2];
+        tint->a = look.colour[3];
+    }
+}
+
+void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
+    switch (row.Type) {
+        case 6:
+            if (row.Category == 7) {
+                Mark(body, "ShopNpc", 22);
+                body.AddComponent<eng::BoxCollider>();
+                body.GetComponent<eng::BoxCollider>()->center = {0, 0.5f, 0};
+            } else {
+                Mark(body, "Npc", 22);
+                AddIdentity<NpcMoveAi>(body, row)->Init();
+            }
+            break;
+        case 7: {
+            Mark(body, "Enemy", 21);
+            auto* enemy = AddIdentity<EnemyMoveAi>(body, row);
+            AddRing(body, RingFor(7, enemy->Category, body.localScale()));
+            break;
+        }
+        case 8: {
+            Mark(body, "Prey", 21);
+            const int toil = ToilIdFor(row.Id);
+            auto* prey = AddIdentity<PreyMoveAi>(body, row);
+            prey->PlantKind = true;
+            prey->ToilId = toil;
+            prey->Init();
+            AddRing(body, RingFor(8, prey->Category, body.localScale()));
+            break;
+        }
+        case 9: {
+            Mark(body, "Res", 22);
+            const int toil = ToilIdFor(row.Id);
+            auto* res = AddIdentity<BotanyInteraction>(body, row);
+            res->PlantKind = true;
+            res->ToilId = toil;
+            res->getintid = ReBuildId;
+            res->Init();
+            break;
+        }
+        case 10:
+            Mark(body, "Box", 22);
+            AddIdentity<BuildAi>(body, row);
+            break;
+        case 11: {
+            Mark(body, "Build", 22);
+            auto* build = AddIdentity<BuildAi>(body, row);
+            if (row.Category == 12) build->ReBuildId = ReBuildId;
+            if (row.Category == 19)
+                if (auto* metro = body.GetComponent<MetroUD>()) metro->Init();
+            break;
+        }
+        case 12: {
+            Mark(body, "Fish", 22);
+            const int toil = ToilIdFor(row.Id);
+            auto* fish = AddIdentity<BotanyInteraction>(body, row);
+            fish->PlantKind = true;
+            fish->ToilId = toil;
+            fish->Init();
+            break;
+        }
+        default:
+            break;  // kinds 5 and below, 13 and above: no tag, layer or behaviour
+    }
+}
+
+void FreezeBody(eng::Object& body) {
+    auto* rb = body.GetComponent<eng::Rigidbody>();
+    if (!rb) return;
+    rb->isKinematic = true;
+    rb->freezePosition = true;
+    rb->freezeRotation = true;
+}
+
+// One attached model from `folder`, scaled by its row and given its controller.
+eng::Object* MakeAttachment(const std::string& folder, int modelPos) {
+    const ::model& row = eng::At(Tables().Model, modelPos, "Model");
+    eng::Object* part = MakeCopy(folder + row.Model);
+    if (!part) return nullptr;
+    ScaleBy(*part, row.Scale);
+    ApplyMotion(*part, row);
+    return part;
+}
+
+// A weapon or ornament under the bone at `bonePath`, at the bone's place, turned by the spawn's
+// own angles.
+void AttachAtBone(eng::Object& body, const std::string& folder, int modelPos,
+                  const std::string& bonePath, const glm::vec3& angles) {
+    eng::Object* part = MakeAttachment(folder, modelPos);
+    if (!part) return;
+    eng::Object* bone = body.Find(bonePath);
+    if (!bone) return;
+    part->SetParent(bone, true);
+    part->SetPosition(bone->position());
+    part->SetEulerAngles(angles);
+}
+
+void Attach(eng::Object& body, const ::Structure& str, const glm::vec3& angles,
+            const std::string& WeaponRig, const std::string& WeaponLeft,
+            const std::string& BackObj) {
+    if (str.Type == 2 && str.MaterialId != 0) {
+        if (eng::Object* material = MakeAttachment("Obj/Resource/", str.MaterialId)) {
+            material->SetParent(&body, true);
+            material->SetLocalPosition({0, 0, 0});
+            material->SetRotation(body.rotation());
+        }
+    } else if (str.Type == 3) {
+        if (str.LWeaponId != 0)
+            AttachAtBone(body, "Obj/Weapon/", str.LWeaponId, WeaponLeft, angles);
+        if (str.RWeaponId != 0) AttachAtBone(body, "Obj/Weapon/", str.RWeaponId, WeaponRig, angles);
+        if (str.OrnamentId != 0) AttachAtBone(body, "Obj/Back/", str.OrnamentId, BackObj, angles);
+    }
+}
+
+}  // namespace
+
+eng::Object* GenerateTWO(int /*MapId*/, int NpcId, const glm::vec3& initial, float RotX, float RotY,
+                         float RotZ, const std::string& WeaponRig, const std::string& WeaponLeft,
+                         const std::string& BackObj, int ReBuildId) {
+    const ::WorldNpc& row = eng::At(Tables().worldnpc, NpcId, "WorldNpc");
+    const ::Structure& str = eng::At(Tables().structure, row.StructureId, "Structure");
+    const ::model& look = eng::At(Tables().Model, str.SubjectId, "Model");
+    Tools::path = FolderFor(row.Type);
+    eng::Object* body = MakeCopy(Tools::path + look.Model);
+    if (!body) return nullptr;
+    const glm::vec3 angles{RotX, RotY, RotZ};
+    body->SetLocalPosition(initial);
+    body->SetLocalEulerAngles(angles);
+    ScaleBy(*body, look.Scale);
+    GiveBehaviour(*body, row, ReBuildId);
+    FreezeBody(*body);
+    ApplyMotion(*body, look);
+    Attach(*body, str, angles, WeaponRig, WeaponLeft, BackObj);
+    return body;
+}
+
+}  // namespace Tools

@@ -1,0 +1,14 @@
+#pragma once
+// The references of the world tables: rebuild slots, placed points, world objects, structures
+// and models point inside their tables, and the templates the home's first state needs exist.
+
+#include <vector>
+
+#include "shell/ContentCheck.h"
+
+namespace eng {
+class Resources;
+}
+
+std::vector<ContentCheck::Problem> CheckWorldReferences(const DataManager& tables,
+                                                        const eng::Resources& assets);

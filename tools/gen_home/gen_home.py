@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Writes the home's world tables and the templates they name.
+
+The home is a street of guest rooms running west from the inn door, building sites at the west
+end and along the south, two rows of ruins in the north that the unlock steps repair, study
+points scattered between them and a car park east of the door. Run it from anywhere; it writes
+into the repository's assets/ folder. Change the layout here, never in the generated files.
+
+    python3 tools/gen_home/gen_home.py
+"""
+
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+MAIN_MAP = 100
+
+# --- models: (template folder kind, template name, scale). List position = Model/Structure row.
+# Row 0 can never be attached (0 means none), so it is the empty model with no template.
+MODELS = [
+    ("StaticObj", "Nothing", 1.0),  # 0: no template: spawns nothing
+    ("StaticObj", "HomeRoomBoarded", 1.0),  # 1: a room not yet opened
+    ("StaticObj", "HomeLobby", 1.0),  # 2: the inn's front hall, opened
+    ("StaticObj", "HomeRoom", 1.0),  # 3: a guest room, opened
+    ("StaticObj", "HomePlot", 1.0),  # 4: an empty building site
+    ("StaticObj", "HomeKitchen", 1.0),  # 5
+    ("StaticObj", "HomeWorkshop", 1.0),  # 6
+    ("StaticObj", "HomeForge", 1.0),  # 7
+    ("StaticObj", "HomeGarden", 1.0),  # 8
+    ("StaticObj", "HomeWell", 1.0),  # 9
+    ("StaticObj", "HomeStudy", 1.0),  # 10
+    ("StaticObj", "HomeStore", 1.0),  # 11
+    ("StaticObj", "HomeStable", 1.0),  # 12
+    ("StaticObj", "HomeRubble", 1.0),  # 13: a ruin
+    ("StaticObj", "HomeCottage", 1.0),  # 14: a ruin repaired
+    ("StaticObj", "PointHerbs", 1.0),  # 15..26: study points
+    ("StaticObj", "PointWood", 1.0),
+    ("StaticObj", "PointOre", 1.0),
+    ("StaticObj", "PointBerries", 1.0),
+    ("StaticObj", "PointPond", 1.0),
+    ("StaticObj", "PointHive", 1.0),
+    ("StaticObj", "PointMushrooms", 1.0),
+    ("StaticObj", "PointFlowers", 1.0),
+    ("StaticObj", "PointStones", 1.0),
+    ("StaticObj", "PointAppleTree", 1.0),
+    ("StaticObj", "PointClay", 1.0),
+    ("StaticObj", "PointReeds", 1.0),
+    ("StaticObj", "ParkingSpot", 1.0),  # 27: no template: a parking row makes nothing
+    ("Npc", "Pedlar", 1.0),  # 28: the travelling traders
+    ("StaticObj", "Egg", 1.0),  # 29
+    ("StaticObj", "Milk", 1.0),  # 30
+    ("StaticObj", "Dung", 1.0),  # 31
+]
+NO_TEMPLATE = {"Nothing", "ParkingSpot"}
+
+# World objects by name: (WorldNpc row = list position, Type, Category, model position).
+KIND_BUILDING, KIND_STATIC, KIND_PERSON_PLAIN = 11, 13, 5
+REBUILT = 12  # building category that keeps its rebuild slot
+WORLD = {
+    "nothing": (0, 0, 0, 0),
+    "room_boarded": (1, KIND_BUILDING, REBUILT, 1),
+    "lobby": (2, KIND_BUILDING, REBUILT, 2),
+    "room": (3, KIND_BUILDING, REBUILT, 3),
+    "plot": (4, KIND_BUILDING, REBUILT, 4),
+    "kitchen": (5, KIND_BUILDING, REBUILT, 5),
+    "workshop": (6, KIND_BUILDING, REBUILT, 6),
+    "forge": (7, KIND_BUILDING, REBUILT, 7),
+    "garden": (8, KIND_BUILDING, REBUILT, 8),
+    "well": (9, KIND_BUILDING, REBUILT, 9),
+    "study": (10, KIND_BUILDING, REBUILT, 10),
+    "store": (11, KIND_BUILDING, REBUILT, 11),
+    "stable": (12, KIND_BUILDING, REBUILT, 12),
+    "rubble": (13, KIND_BUILDING, REBUILT, 13),
+    "cottage": (14, KIND_BUILDING, REBUILT, 14),
+    "parking": (27, KIND_STATIC, 0, 27),
+}
+POINT_ROWS = list(range(15, 27))  # one world object per study point, model 15..26
+# World-object positions the code names as constants.
+PEDLARS = [1016, 1017, 1018, 1019, 9001]
+EGG, MILK, DUNG = 3054, 3059, 3060
+LAST_ROW = max(PEDLARS)
+
+
+def world_npc_rows():
+    rows = [{"Id": i, "Type": 0, "Category": 0, "StructureId": 0} for i in range(LAST_ROW + 1)]
+    for pos, kind, category, model in WORLD.values():
+        rows[pos] = {"Id": pos, "Type": kind, "Category": category, "StructureId": model}
+    for pos in POINT_ROWS:
+        rows[pos] = {"Id": pos, "Type": KIND_STATIC, "Category": 0, "StructureId": pos}
+    for pos in PEDLARS:
+        rows[pos] = {"Id": pos, "Type": KIND_PERSON_PLAIN, "Category": 0, "StructureId": 28}
+    for pos, model in ((EGG, 29), (MILK, 30), (DUNG, 31)):
+        rows[pos] = {"Id": pos, "Type": KIND_STATIC, "Category": 0, "StructureId": model}
+    return rows
+
+
+def structure_rows():
+    return [{"Id": i, "Type": 0, "SubjectId": i, "LWeaponId": 0, "RWeaponId": 0, "OrnamentId": 0,
+             "Car": 0, "MaterialId": 0} for i in range(len(MODELS))]
+
+
+def model_rows():
+    # "Motion" left out: the template's own controller stays.
+    return [{"Id": i, "Scale": scale, "Model": name, "Bone": ""}
+            for i, (_, name, scale) in enumerate(MODELS)]
+
+
+# --- the layout
+DOOR_X = 155.0
+STREET_Z = 91.5
+FLOOR_Y = 2.6  # the inn's floor: the door run is at this height
+ROOM_STEP = 12.0
+ROOMS = 10  # slot 0 is the front hall, 1..9 the guest rooms
+SITES = [(70, 2, 70), (82, 2, 70), (94, 2, 70), (106, 2, 70),
+         (70, 2, 84), (70, 2, 99), (70, 2, 112), (70, 2, 122)]
+RUIN_ROWS_Z = (114.0, 122.5)
+RUINS_PER_ROW = 12
+RUIN_X0, RUIN_STEP = 80.0, 5.5
+POINTS = [(84, 2, 60), (96, 2, 60), (108, 2, 60), (64, 2, 90), (64, 2, 106), (90, 2, 108),
+          (102, 2, 108), (114, 2, 108), (126, 2, 108), (138, 2, 108), (150, 2, 122),
+          (160, 2, 122)]
+# The build step after which each study point appears (never 0: an entry at 0 is a free parking
+# spot for the guests' cars).
+POINT_STEPS = [1, 4, 8, 12, 18, 25, 33, 42, 55, 70, 90, 120]
+PARKING_SOUTH_Z, PARKING_NORTH_Z, PARKING_X0 = 87.5, 96.0, 166.0
+
+
+def room_place(k):
+    """Slot k's position and turn: the hall at the door, then rooms alternately north, south."""
+    if k == 0:
+        return (DOOR_X - 7.0, FLOOR_Y, STREET_Z), (0, 90, 0)
+    column = (k - 1) // 2
+    x = DOOR_X - 19.0 - ROOM_STEP * column
+    if (k - 1) % 2 == 0:
+        return (x, FLOOR_Y, STREET_Z + 9.0), (0, 180, 0)  # north side, door to the south
+    return (x, FLOOR_Y, STREET_Z - 9.0), (0, 0, 0)  # south side, door to the north
+
+
+def reb_row(slot_id, npc, pos, rot, shop_a=""):
+    return {"Id": slot_id, "MapId": MAIN_MAP, "NpcId": npc, "PositionX": pos[0],
+            "PositionY": pos[1], "PositionZ": pos[2], "RotationX": rot[0], "RotationY": rot[1],
+            "RotationZ": rot[2], "State": 0, "ShopA": shop_a, "ConID": 0, "bookId": 0}
+
+
+def map_reb_rows():
+    rows = []
+    for k in range(ROOMS):
+        pos, rot = room_place(k)
+        rows.append(reb_row(k, WORLD["room_boarded"][0], pos, rot, "Sit"))
+    for i, pos in enumerate(SITES):
+        rows.append(reb_row(100 + i, WORLD["plot"][0], pos, (0, 0, 0)))
+    for r, z in enumerate(RUIN_ROWS_Z):
+        for c in range(RUINS_PER_ROW):
+            pos = (RUIN_X0 + RUIN_STEP * c, 2, z)
+            rows.append(reb_row(300 + r * RUINS_PER_ROW + c, WORLD["rubble"][0], pos, (0, 0, 0)))
+    return rows
+
+
+def map_pron_rows():
+    rows = []
+    for i, (pos, step) in enumerate(zip(POINTS, POINT_STEPS)):
+        rows.append({"GetIntID": 0, "Id": 101 + i, "MapId": MAIN_MAP, "NpcId": POINT_ROWS[i],
+                     "Num": step, "PositionX": pos[0], "PositionY": pos[1], "PositionZ": pos[2],
+                     "RotationX": 0, "RotationY": 0, "RotationZ": 0, "RotationW": 0})
+    # Parking: Id 1..5 south of the road, 6..10 north; the "rotation" is the approach point.
+    for spot in range(1, 11):
+        south = spot <= 5
+        x = PARKING_X0 + 2.0 * ((spot - 1) % 5)
+        z = PARKING_SOUTH_Z if south else PARKING_NORTH_Z
+        approach_z = STREET_Z if south else STREET_Z + 1.0
+        rows.append({"GetIntID": 0, "Id": spot, "MapId": MAIN_MAP, "NpcId": WORLD["parking"][0],
+                     "Num": 0, "PositionX": x, "PositionY": 2, "PositionZ": z,
+                     "RotationX": x, "RotationY": 2, "RotationZ": approach_z, "RotationW": 0})
+    return rows
+
+
+# --- templates
+def shape(kind, size, colour, pos=(0, 0, 0), name="Part", rot=None):
+    node = {"name": name, "position": list(pos),
+            "scripts": [{"type": "Shape", "kind": kind, "sizeX": size[0], "sizeY": size[1],
+                         "sizeZ": size[2], "r": colour[0], "g": colour[1], "b": colour[2]}]}
+    if rot:
+        node["rotation"] = list(rot)
+    return node
+
+
+def body(name, children, scripts=None, tag=None):
+    node = {"name": name, "scripts": [{"type": "Rigidbody"}] + (scripts or []),
+            "children": children}
+    if tag:
+        node["tag"] = tag
+    return node
+
+
+def walls(w, d, h, colour, door=True):
+    """Four walls of a w x d box, the +z wall with a doorway when asked."""
+    t = 0.3
+    parts = [shape("box", (w, h, t), colour, (0, h / 2, -d / 2), "WallBack"),
+             shape("box", (t, h, d), colour, (-w / 2, h / 2, 0), "WallLeft"),
+             shape("box", (t, h, d), colour, (w / 2, h / 2, 0), "WallRight")]
+    if door:
+        side = (w - 2.0) / 2
+        parts += [shape("box", (side, h, t), colour, (-(w / 2 - side / 2), h / 2, d / 2), "FrontL"),
+                  shape("box", (side, h, t), colour, ((w / 2 - side / 2), h / 2, d / 2), "FrontR")]
+    else:
+        parts.append(shape("box", (w, h, t), colour, (0, h / 2, d / 2), "Front"))
+    return parts
+
+
+def house(w, d, h, wall, roof, floor=(0.55, 0.45, 0.35), door=True, extra=()):
+    return ([shape("box", (w, 0.2, d), floor, (0, 0.1, 0), "Floor")] + walls(w, d, h, wall, door)
+            + [shape("box", (w + 0.6, 0.4, d + 0.6), roof, (0, h + 0.2, 0), "Roof")] + list(extra))
+
+
+def seats(count):
+    # A room's first children are its seats, named by their tip-level position.
+    return [{"name": str(10 + i), "position": [-2.5 + 5.0 * i, 0.3, -2.0],
+             "children": [shape("box", (1.6, 0.5, 2.4), (0.85, 0.85, 0.95), (0, 0.25, 0), "Bed")]}
+            for i in range(count)]
+
+
+def templates():
+    warm, cream, red = (0.75, 0.55, 0.35), (0.93, 0.88, 0.75), (0.7, 0.25, 0.2)
+    grey, dark = (0.5, 0.5, 0.5), (0.35, 0.3, 0.28)
+    t = {}
+    t["StaticObj/HomeRoomBoarded"] = body("HomeRoomBoarded", house(
+        10, 10, 3, (0.45, 0.38, 0.3), (0.3, 0.25, 0.2), door=False,
+        extra=[shape("box", (3, 0.3, 0.2), (0.6, 0.5, 0.3), (0, 1.5, 5.2), "Boards",
+                     rot=(0, 0, 20))]))
+    t["StaticObj/HomeLobby"] = body("HomeLobby", seats(1) + house(
+        12, 12, 3.5, cream, red, extra=[shape("box", (4, 1.1, 1), warm, (0, 0.55, -3), "Desk")]),
+        [{"type": "Room", "MaxNpc": 1, "Type": 1}])
+    t["StaticObj/HomeRoom"] = body("HomeRoom", seats(2) + house(10, 10, 3, cream, red),
+                                   [{"type": "Room", "MaxNpc": 2, "Type": 1}])
+    t["StaticObj/HomePlot"] = body("HomePlot", [
+        shape("box", (7, 0.1, 7), (0.5, 0.4, 0.25), (0, 0.05, 0), "Ground")] + [
+        shape("cylinder", (0.2, 1.2, 0.2), warm, (x, 0.6, z), "Stake")
+        for x in (-3.5, 3.5) for z in (-3.5, 3.5)])
+    small = {"HomeKitchen": ((0.9, 0.8, 0.6), (0.55, 0.3, 0.2)),
+             "HomeWorkshop": ((0.7, 0.6, 0.45), (0.35, 0.35, 0.4)),
+             "HomeForge": ((0.45, 0.45, 0.45), (0.25, 0.2, 0.2)),
+             "HomeStudy": ((0.85, 0.85, 0.8), (0.2, 0.35, 0.55)),
+             "HomeStore": ((0.7, 0.55, 0.4), (0.4, 0.3, 0.2)),
+             "HomeStable": ((0.6, 0.45, 0.3), (0.5, 0.2, 0.15))}
+    for name, (wall, roof) in small.items():
+        t["StaticObj/" + name] = body(name, house(6, 6, 2.6, wall, roof))
+    t["StaticObj/HomeGarden"] = body("HomeGarden", [
+        shape("box", (7, 0.3, 7), (0.35, 0.25, 0.15), (0, 0.15, 0), "Soil")] + [
+        shape("sphere", (0.9, 0.9, 0.9), (0.3, 0.65, 0.25), (x, 0.6, z), "Crop")
+        for x in (-2, 0, 2) for z in (-2, 0, 2)])
+    t["StaticObj/HomeWell"] = body("HomeWell", [
+        shape("cylinder", (2.2, 1, 2.2), grey, (0, 0.5, 0), "Ring"),
+        shape("box", (2.6, 0.3, 2.6), red, (0, 2.4, 0), "Roof"),
+        shape("box", (0.2, 2.2, 0.2), warm, (-1, 1.1, 0), "PostL"),
+        shape("box", (0.2, 2.2, 0.2), warm, (1, 1.1, 0), "PostR")])
+    t["StaticObj/HomeRubble"] = body("HomeRubble", [
+        shape("box", (4, 0.2, 4), dark, (0, 0.1, 0), "Floor"),
+        shape("box", (4, 1.4, 0.3), grey, (0, 0.7, -2), "WallStub"),
+        shape("box", (0.3, 0.8, 2.5), grey, (-2, 0.4, -0.6), "WallStub2"),
+        shape("box", (1, 0.5, 0.8), dark, (0.8, 0.25, 0.6), "Stone", rot=(0, 30, 15)),
+        shape("box", (0.7, 0.4, 0.6), grey, (-0.5, 0.2, 1.2), "Stone2", rot=(10, 60, 0))])
+    t["StaticObj/HomeCottage"] = body("HomeCottage", house(4, 4, 2.4, cream, (0.3, 0.45, 0.3)))
+    points = {"PointHerbs": ("sphere", (1, 0.6, 1), (0.4, 0.7, 0.3)),
+              "PointWood": ("box", (1.6, 0.8, 0.8), (0.55, 0.35, 0.2)),
+              "PointOre": ("sphere", (1.4, 1.1, 1.4), (0.45, 0.45, 0.5)),
+              "PointBerries": ("sphere", (1.2, 1, 1.2), (0.6, 0.2, 0.35)),
+              "PointPond": ("cylinder", (3, 0.1, 3), (0.25, 0.45, 0.8)),
+              "PointHive": ("cylinder", (0.8, 1, 0.8), (0.9, 0.75, 0.2)),
+              "PointMushrooms": ("sphere", (0.8, 0.5, 0.8), (0.8, 0.3, 0.25)),
+              "PointFlowers": ("sphere", (1, 0.5, 1), (0.95, 0.6, 0.8)),
+              "PointStones": ("box", (1.2, 0.6, 1.2), (0.6, 0.6, 0.6)),
+              "PointAppleTree": ("cylinder", (0.4, 2.5, 0.4), (0.45, 0.3, 0.2)),
+              "PointClay": ("cylinder", (1.8, 0.2, 1.8), (0.7, 0.45, 0.3)),
+              "PointReeds": ("cylinder", (1.2, 1.4, 1.2), (0.5, 0.6, 0.3))}
+    for name, (kind, size, colour) in points.items():
+        parts = [shape(kind, size, colour, (0, size[1] / 2, 0), "Look")]
+        if name == "PointAppleTree":
+            parts.append(shape("sphere", (2.2, 2, 2.2), (0.3, 0.6, 0.25), (0, 3, 0), "Crown"))
+        t["StaticObj/" + name] = body(name, parts)
+    t["Npc/Pedlar"] = body("Pedlar", [
+        shape("cylinder", (0.7, 1.2, 0.7), (0.3, 0.4, 0.7), (0, 0.6, 0), "Coat"),
+        shape("sphere", (0.5, 0.5, 0.5), (0.95, 0.8, 0.65), (0, 1.45, 0), "Head")])
+    t["StaticObj/Egg"] = body("Egg", [shape("sphere", (0.3, 0.4, 0.3), (0.98, 0.95, 0.85),
+                                            (0, 0.2, 0), "Look")])
+    t["StaticObj/Milk"] = body("Milk", [shape("cylinder", (0.3, 0.5, 0.3), (1, 1, 1),
+                                              (0, 0.25, 0), "Look")])
+    t["StaticObj/Dung"] = body("Dung", [shape("sphere", (0.4, 0.2, 0.4), (0.4, 0.28, 0.15),
+                                              (0, 0.1, 0), "Look")])
+    # The figure of the opening cutscene and its body.
+    t["Player/Player"] = {"name": "Player", "scripts": [{"type": "PlayerMoveAi"}]}
+    t["Player/Player001"] = body("Player001", [
+        shape("cylinder", (0.7, 1.3, 0.7), (0.8, 0.35, 0.25), (0, 0.65, 0), "Coat"),
+        shape("sphere", (0.55, 0.55, 0.55), (0.95, 0.8, 0.65), (0, 1.55, 0), "Head")])
+    # The warning ring under creatures; its colour is set per creature.
+    t["Npc/JingJie"] = {"name": "JingJie", "scripts": [
+        {"type": "Shape", "kind": "cylinder", "sizeX": 1, "sizeY": 0.02, "sizeZ": 1,
+         "r": 1, "g": 0, "b": 0, "a": 0.2}]}
+    # The footprint frame of placed objects.
+    t["StaticObj/Architecture"] = {"name": "Architecture", "children": [
+        {"name": "BuildingSize", "scripts": [
+            {"type": "Shape", "kind": "quad", "sizeX": 1, "sizeY": 1, "sizeZ": 1,
+             "r": 0.3, "g": 0.8, "b": 0.3, "a": 0.4}]}]}
+    return t
+
+
+def write_json(path, value, rows=False):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        if rows:  # one row a line keeps diffs readable
+            out.write("[\n" + ",\n".join(json.dumps(r, ensure_ascii=False) for r in value)
+                      + "\n]\n")
+        else:
+            json.dump(value, out, indent=1, ensure_ascii=False)
+            out.write("\n")
+
+
+def main():
+    tables = {"MapReB": map_reb_rows(), "MapPron": map_pron_rows(),
+              "WorldNpc": world_npc_rows(), "Structure": structure_rows(),
+              "Model": model_rows()}
+    for name, rows in tables.items():
+        write_json(os.path.join(ASSETS, "Json", name + ".json"), rows, rows=True)
+    for path, node in templates().items():
+        write_json(os.path.join(ASSETS, "Templates", "Obj", path + ".json"), node)
+    named = {name for _, name, _ in MODELS} - NO_TEMPLATE
+    made = {p.split("/")[1] for p in templates()}
+    missing = named - made
+    if missing:
+        raise SystemExit("models without a template: " + ", ".join(sorted(missing)))
+
+
+if __name__ == "__main__":
+    main()
