@@ -3,6 +3,7 @@
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
+#include "platform/services/Analytics.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(DataManager)
@@ -30,6 +31,10 @@ void DataManager::SetName(const std::string& name) {
     ReportNameToAnalytics(name);
 }
 
-void DataManager::ReportLevelToAnalytics(int /*level*/) {}
+void DataManager::ReportLevelToAnalytics(int level) {
+    eng::Analytics::Current().SetLevel(level);
+}
 
-void DataManager::ReportNameToAnalytics(const std::string& /*name*/) {}
+void DataManager::ReportNameToAnalytics(const std::string& name) {
+    eng::Analytics::Current().SetAccountName(name);
+}

@@ -189,8 +189,7 @@ public:
     ENG_METHODS(LvUp, SetName, Init, LetterGo)
 
 private:
-    // Where the player's level and name reach the analytics client; they report nothing until
-    // that client is part of the game.
+    // Where the player's level and name reach the analytics client.
     static void ReportLevelToAnalytics(int level);
     static void ReportNameToAnalytics(const std::string& name);
 };

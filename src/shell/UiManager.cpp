@@ -15,6 +15,7 @@
 #include "shell/ShellSettings.h"
 #include "shell/Tools.h"
 #include "shell/ToolsSave.h"
+#include "shell/ToolsUi.h"
 #include "player/PlayerTools.h"
 #include "world/SpawnTools.h"
 
@@ -81,6 +82,8 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     Ts = toast;
     if (eng::Object* label = toast ? toast->Find("Bg/Text") : nullptr)
         TsTe = label->GetComponent<eng::Text>();
+    // What arose before there was a toast (a save file set aside at start-up) is told now.
+    Tools::ShowPendingNotices();
 
     playerdata = Tools::PlayerCurretData();
     if (!playerdata) throw std::logic_error("world scene entered with no save slot in play");

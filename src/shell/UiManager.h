@@ -9,12 +9,18 @@
 #include <span>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/scene/Ref.h"
 #include "platform/scene/Script.h"
 #include "shell/save/Data.h"
 #include "shell/work.h"
 
 class NetworkSocketManager;
+class UpdatePanelManager;
+class LoadPanelManager;
+class HintPanelManager;
+class HeadPanelManager;
 namespace eng {
 class Text;
 }
@@ -42,8 +48,18 @@ public:
     std::string PlayerSpecial;
     std::string ArcherRig;
 
-    // --- panel fields: one scene object and one panel manager per panel come here, in the
-    // registry's order, with the panel framework.
+    // --- panel fields: one scene object and one panel manager per panel, in the registry's
+    // order (the loading panel after the enter screen). A panel's opener is defined beside it.
+    eng::Ref<eng::Object> UpdatePanel;
+    eng::Ref<::UpdatePanelManager> UpdatePanelManager;
+    eng::Ref<eng::Object> LoadPanel;
+    eng::Ref<::LoadPanelManager> LoadPanelManager;
+    eng::Ref<eng::Object> HintPanel;
+    eng::Ref<::HintPanelManager> HintPanelManager;
+    eng::Ref<eng::Object> HeadPanel;
+    eng::Ref<::HeadPanelManager> HeadPanelManager;
+    eng::Ref<eng::Object> Dialogue;
+    eng::Ref<eng::Object> NameShow;
 
     float Sound = 0;
     float Music = 0;
@@ -175,7 +191,21 @@ public:
     };
     static std::span<const LoadStep> LoadSteps();
 
-    ENG_METHODS(Init, IntoJson, SetMainCameraEff)
+    // --- openers (one per panel, in the registry's order) and the loader
+    void InitUpdatePanel();
+    void InitHintPanel();
+    void InitHeadPanel();
+    void InitDialogue(const std::string& str, const glm::vec3& pos);
+    void InitNameShow(const std::string& str, const glm::vec3& pos);
+    // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
+    void InitLoadpanl(const std::string& name);
+
+    void Kaif();
+    void Kai();
+    void Ggao();
+
+    ENG_METHODS(Init, IntoJson, SetMainCameraEff, InitUpdatePanel, InitHintPanel, InitHeadPanel,
+                Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

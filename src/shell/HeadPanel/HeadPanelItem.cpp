@@ -1,0 +1,5 @@
+#include "shell/HeadPanel/HeadPanelItem.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(HeadPanelItem)

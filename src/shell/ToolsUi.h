@@ -1,0 +1,53 @@
+#pragma once
+// The shell's interface helpers of Tools: language texts, toasts, popups, labels and bubbles over
+// world objects, icons, the click sound and the panel order.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Object.h"
+
+namespace Tools {
+
+// --- texts
+// StrShow of the first Language row with that Id; "404" when there is none.
+std::string StrHin(int id);
+// StrShow of the Language row at that list position; a position outside the table ends the
+// caller's operation (eng::OutOfRange).
+const std::string& StrAt(int position);
+
+// --- toasts and popups
+// The one-line toast for 1.5 s; a new toast replaces the one shown and restarts the time.
+void HinPanel(const std::string& text);
+// Shows, as toasts, the notices that arose before there was a toast to show them.
+void ShowPendingNotices();
+// The item-gain popup in the next of four rising bands.
+void HinPropPanel(const std::string& text);
+// The gold and experience popup over the player figure (or at a fixed point without one).
+void HinGoldPanel(const std::string& text);
+void HinExpPanel(const std::string& text);
+void HinStudyExpPanel(const std::string& text);
+
+// --- labels and bubbles over world objects
+// Speech bubble with the Language text at list position `position` over `object`.
+void HinSpeakPanel(eng::Object* object, int position);
+
+// --- sound
+void PlayAudioClip(const std::string& clip);
+// The click sound.
+void PlayerSound();
+
+// --- highlight hooks of building selection and placement: they change nothing.
+inline void MaterColor(eng::Object*) {}
+inline void MaterColorEntity(eng::Object*) {}
+
+// --- layout
+// Moves the panel to the last place among its siblings, so it is drawn above them.
+void ChangeLayer(eng::Object* panel);
+// The canvas point at which the main camera sees a world position.
+glm::vec3 WorldToScreen(const glm::vec3& world);
+// Makes a canvas object fill the area its anchors span (corner offsets and anchored position 0).
+void Stretch(eng::Object& panel);
+
+}  // namespace Tools

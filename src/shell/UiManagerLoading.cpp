@@ -1,0 +1,46 @@
+// UiManager::InitLoadpanl: every change of scene goes through here.
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "shell/LoadPanel/LoadPanelManager.h"
+#include "shell/PanelRegistry.h"
+#include "shell/ToolsUi.h"
+#include "shell/UiManager.h"
+
+namespace {
+
+// A name that is not a registered scene would leave the loading panel up for good.
+constexpr const char* kCannotOpenMap = "This map cannot be opened";
+
+void StopDayCycle(eng::Object* sun) {
+    if (!sun) return;
+    if (eng::Component* cycle = sun->GetComponent("sunMove")) cycle->SetEnabled(false);
+}
+
+}  // namespace
+
+void UiManager::InitLoadpanl(const std::string& name) {
+    eng::Engine& engine = eng::Engine::Current();
+    // One change of scene at a time: a second call while a load runs changes nothing.
+    if (engine.scenes().loading()) return;
+    if (!engine.scenes().IsRegistered(name)) {
+        eng::Log::Debug("No scene " + name + " to load");
+        Tools::HinPanel(kCannotOpenMap);
+        return;
+    }
+    StopDayCycle(sun.get());
+    eng::Object* panel =
+        PanelRegistry::MakeFromTemplate(*this, "LoadPanel", PanelPlacement::Stretched);
+    if (!panel) return;
+    LoadPanel = panel;
+    ::LoadPanelManager* manager = panel->AddComponent<::LoadPanelManager>();
+    LoadPanelManager = manager;
+    panel->SetActive(true);
+    manager->Init();
+    StartRoutine(manager->LoadScene(name));
+    if (!engine.scenes().loading()) {
+        // The scene could not be read: take the panel down again rather than leave it up.
+        eng::Destroy(panel);
+        Tools::HinPanel(kCannotOpenMap);
+    }
+}
