@@ -80,8 +80,9 @@ TEST_F(Restore, StudyPointsUpToTheBuildCounterAndParkingRowsMakeNothing) {
     EXPECT_EQ(tips[0]->Type, 13);
     EXPECT_EQ(tips[0]->Ro, 0);
     for (size_t i = 0; i < points.size(); ++i)
-        if (points[i].Num == 0)
+        if (points[i].Num == 0) {
             EXPECT_TRUE(eng::Log::Contains("mappron" + std::to_string(i))) << "parking row " << i;
+        }
 }
 
 TEST_F(Restore, ASaveLongerThanItsTableRestoresWhatPairsAndTheSceneGoesOn) {

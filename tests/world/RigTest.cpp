@@ -88,7 +88,8 @@ TEST_F(Rig, AQuickHorizontalSwipeSwitchesRoomsFromBuildStepNine) {
         rig.JudgeSwipe(std::vector<RigTouch>{{P::Ended, a}});
         EXPECT_EQ(record.ShortcutAGrid, c.roomInView) << c.what;
         const ::MapReB& room = Tables().mapreb.at(size_t(record.ShortcutAGrid));
-        if (c.roomInView != 0)
+        if (c.roomInView != 0) {
             EXPECT_FLOAT_EQ(rig.gameObject()->position().x, room.PositionX) << c.what;
+        }
     }
 }
