@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,6 +24,10 @@ bool NoSoundDevice() {
                     std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec)))
         return false;
     return true;
+}
+
+int MixerVolume(float volume) {
+    return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
 bool OpenMixer() {
@@ -46,8 +51,54 @@ MixerAudio::MixerAudio() {
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [file, m] : music_) Mix_FreeMusic(m);
+    for (auto& [file, c] : effects_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* MixerAudio::Music(const AudioClip& clip) {
+    if (!open_ || !clip.isAudio()) return nullptr;
+    auto [it, made] = music_.try_emplace(clip.file.string(), nullptr);
+    if (made) {
+        it->second = Mix_LoadMUS(it->first.c_str());
+        if (!it->second) Log::Debug("Cannot play " + it->first + ": " + Mix_GetError());
+    }
+    return it->second;
+}
+
+Mix_Chunk* MixerAudio::Effect(const AudioClip& clip) {
+    if (!open_ || !clip.isAudio()) return nullptr;
+    auto [it, made] = effects_.try_emplace(clip.file.string(), nullptr);
+    if (made) {
+        it->second = Mix_LoadWAV(it->first.c_str());
+        if (!it->second) Log::Debug("Cannot play " + it->first + ": " + Mix_GetError());
+    }
+    return it->second;
+}
+
+void MixerAudio::PlayMusic(const AudioClip& clip, float volume, bool loop) {
+    Mix_Music* m = Music(clip);
+    if (!m) return StopMusic();
+    Mix_VolumeMusic(MixerVolume(volume));
+    Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void MixerAudio::StopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+void MixerAudio::SetMusicVolume(float volume) {
+    if (open_) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void MixerAudio::PlayEffect(const AudioClip& clip, float volume) {
+    Mix_Chunk* c = Effect(clip);
+    if (!c) return;
+    Mix_VolumeChunk(c, MixerVolume(volume));
+    Mix_PlayChannel(-1, c, 0);  // no free channel: the effect is skipped
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/WindowSettings.h"
+#include "platform/sound/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -23,7 +24,6 @@ namespace eng {
 WindowBackend::WindowBackend(Engine& engine) : engine_(engine) {}
 
 WindowBackend::~WindowBackend() {
-    audio_.reset();
     input_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -50,7 +50,7 @@ bool WindowBackend::Open(std::string* error) {
     if (!renderer_) return fail("cannot create a renderer");
     painter_ = std::make_unique<FramePainter>(renderer_);
     input_ = std::make_unique<SdlInput>(window_);
-    audio_ = std::make_unique<MixerAudio>();
+    engine_.Service<Audio>().SetBackend(std::make_unique<MixerAudio>());
     return true;
 }
 

@@ -21,7 +21,6 @@ namespace eng {
 class Engine;
 class FramePainter;
 class SdlInput;
-class MixerAudio;
 struct WindowSettings;
 
 struct WindowRunOptions {
@@ -60,7 +59,6 @@ private:
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<FramePainter> painter_;
     std::unique_ptr<SdlInput> input_;
-    std::unique_ptr<MixerAudio> audio_;
     bool closeRequested_ = false;
     bool screenshotRequested_ = false;
     bool sdlStarted_ = false;
