@@ -1,5 +1,6 @@
 // The draw time of one frame of a busy scene on the software renderer, off-screen: 300 shaded
-// shapes of every kind in front of the main camera. The window draws the same frame on a
+// shapes of every kind in front of the main camera and a canvas of 100 widgets (buttons with
+// images and labels, texts). The window draws the same frame on a
 // display; at 60 frames a second a frame has 16.7 ms.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/Shape.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -31,17 +37,35 @@ void BuildWorld(eng::Scene& scene, int shapes) {
     }
 }
 
-void BM_DrawFrameOf300Shapes(benchmark::State& state) {
+// 50 buttons (image + label), each a widget with a text child: 100 widgets.
+void BuildCanvas(eng::Scene& scene) {
+    eng::Object* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    for (int i = 0; i < 50; ++i) {
+        eng::Object* b = scene.CreateObject("Btn" + std::to_string(i), canvas);
+        auto* rt = b->AddComponent<eng::RectTransform>();
+        rt->anchoredPosition = {float(i % 10) * 120.0f - 540.0f, float(i / 10) * 70.0f - 150.0f};
+        rt->sizeDelta = {110, 60};
+        b->AddComponent<eng::Image>()->sprite = "UI/Btn" + std::to_string(i);
+        b->AddComponent<eng::Button>();
+        eng::Object* label = scene.CreateObject("Text", b);
+        label->AddComponent<eng::RectTransform>()->sizeDelta = {110, 60};
+        label->AddComponent<eng::Text>()->text = "Item " + std::to_string(i);
+    }
+}
+
+void BM_DrawFrameOf300ShapesAnd100Widgets(benchmark::State& state) {
     eng::EngineOptions options;
     options.assetsDir = std::filesystem::temp_directory_path();
     options.dataDir = std::filesystem::temp_directory_path() / "homestead-bench";
     eng::Engine engine(options);
     BuildWorld(engine.scene(), 300);
+    BuildCanvas(engine.scene());
     engine.RunFrames(1);
     eng::OffscreenTarget target(1280, 720);
     for (auto _ : state) target.Draw(engine);
     state.counters["faces"] = target.facesDrawn();
 }
-BENCHMARK(BM_DrawFrameOf300Shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameOf300ShapesAnd100Widgets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
