@@ -43,6 +43,9 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnDrop(const PointerEvent&) {}
+    // The pointer hooks above this script answers (PointerHandler bits, ui/PointerEvent.h):
+    // events go to the nearest object whose scripts answer them.
+    virtual unsigned pointerHandlers() const { return 0; }
 
     // --- timed callbacks by name (the method must be in the class's ENG_METHODS table)
     void Invoke(std::string_view method, float seconds);

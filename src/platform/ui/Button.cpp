@@ -19,6 +19,11 @@ void Button::Click() {
     for (auto& l : listeners) Guarded("Button listener", l);
 }
 
+Button::State Button::state() const {
+    if (!interactable) return State::Disabled;
+    return held_ && inside_ ? State::Pressed : State::Normal;
+}
+
 }  // namespace eng
 
 ENG_REGISTER(eng::Button)
