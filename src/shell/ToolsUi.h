@@ -33,6 +33,15 @@ void HinStudyExpPanel(const std::string& text);
 // Speech bubble with the Language text at list position `position` over `object`.
 void HinSpeakPanel(eng::Object* object, int position);
 
+// --- icons: IconId of the first row with that Id in the car, suit, pet, back, weapon or tool
+// table; 0 when there is none.
+int PlayerAccoutCar(int id);
+int PlayerAccoutSuit(int id);
+int PlayerAccoutPet(int id);
+int PlayerAccoutBack(int id);
+int PlayerAccoutWepon(int id);
+int PlayerAccoutTool(int id);
+
 // --- sound
 void PlayAudioClip(const std::string& clip);
 // The click sound.

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "shell/ToolsUi.h"
 
@@ -20,11 +21,12 @@ constexpr float kHeld = 0.9f;  // a held load reports no more than this
 void LoadPanelManager::Init() {
     eng::Object& panel = *gameObject();
     if (eng::Object* o = panel.Find("Bg/Text")) currentSlider = o->GetComponent<eng::Text>();
-    ToLoad = panel.Find("Bg/Slider");
-    if (ToLoad) {
-        ObjBg = ToLoad->Find("Bg");
-        ObjFg = ToLoad->Find("Fg");
+    if (eng::Object* slider = panel.Find("Bg/Slider")) {
+        ToLoad = slider->GetComponent<eng::Slider>();
+        ObjBg = slider->Find("Bg");
+        ObjFg = slider->Find("Fg");
     }
+    if (ToLoad) ToLoad->SetValueWithoutNotify(0);
     NowP = 0;
     isOK = false;
     ShowPercent();

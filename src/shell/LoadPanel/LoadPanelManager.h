@@ -12,6 +12,7 @@
 
 namespace eng {
 class SceneLoad;
+class Slider;
 class Text;
 }  // namespace eng
 
@@ -20,7 +21,7 @@ class LoadPanelManager : public eng::Script {
 public:
     static constexpr float kStep = 0.02f;
 
-    eng::Ref<eng::Object> ToLoad;  // the slider; stays at 0
+    eng::Ref<eng::Slider> ToLoad;  // stays at 0
     std::shared_ptr<eng::SceneLoad> asyn;
     float NowP = 0;
     bool isOK = false;
