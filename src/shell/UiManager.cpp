@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerTools.h"
 #include "shell/CameraEffects.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
@@ -16,7 +17,6 @@
 #include "shell/Tools.h"
 #include "shell/ToolsSave.h"
 #include "shell/ToolsUi.h"
-#include "player/PlayerTools.h"
 #include "world/SpawnTools.h"
 
 ENG_REGISTER(UiManager)

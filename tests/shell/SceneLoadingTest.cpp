@@ -1,11 +1,6 @@
 // Changing scene behind the loading panel, on the real scenes: refused names, a second call
 // while a load runs, and the notices that wait for the toast.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "platform/core/Engine.h"
+#include "common/GameFixture.h"
 #include "platform/core/Notice.h"
 #include "shell/DataManager.h"
 #include "shell/PendingNotices.h"
@@ -14,36 +9,11 @@
 
 namespace {
 
-class SceneLoading : public ::testing::Test {
+class SceneLoading : public GameFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("homestead-loading-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Tools::AccountStr.clear();
-        eng::EngineOptions o;
-        o.assetsDir = HOMESTEAD_ASSETS_DIR;
-        o.dataDir = dir;
-        engine = std::make_unique<eng::Engine>(o);
-        eng::Notice::Clear();
-    }
-    void TearDown() override {
-        engine.reset();
-        Tools::AccountStr.clear();
-        std::filesystem::remove_all(dir);
-    }
-
     // Starts in "Initiate" with a used first slot in play, then enters "Main".
     void EnterMain() {
-        ASSERT_TRUE(engine->scenes().LoadScene("Initiate"));
-        engine->RunFrames(1);
-        DataManager& dm = *DataManager::_Instance;
-        dm.Curret = dm.acc.front();
-        dm.Curret->AcctonDataId = 1;
-        ::Data& slot = dm.Curret->AcctonData.at(0);
-        slot.Type = 1;
-        slot.AcctonArchive.assign(1, ::Archive{});
+        StartWithSlot();
         ASSERT_TRUE(engine->scenes().LoadScene("Main"));
         engine->RunFrames(1);
     }
@@ -54,9 +24,6 @@ protected:
             n += child->name() == "LoadPanel" && !child->destroyPending();
         return n;
     }
-
-    std::filesystem::path dir;
-    std::unique_ptr<eng::Engine> engine;
 };
 
 }  // namespace

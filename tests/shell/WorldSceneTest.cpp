@@ -1,61 +1,9 @@
 // The hub's start-up branches, played on the real scenes through the engine.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "platform/core/Engine.h"
-#include "shell/DataManager.h"
-#include "shell/ToolsSave.h"
-#include "shell/UiManager.h"
-#include "shell/save/AccountFile.h"
+#include "common/GameFixture.h"
 
 namespace {
 
-class WorldScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("homestead-world-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Tools::AccountStr.clear();
-        eng::EngineOptions o;
-        o.assetsDir = HOMESTEAD_ASSETS_DIR;
-        o.dataDir = dir;
-        engine = std::make_unique<eng::Engine>(o);
-    }
-    void TearDown() override {
-        engine.reset();
-        Tools::AccountStr.clear();
-        std::filesystem::remove_all(dir);
-    }
-
-    // Starts in "Initiate" and puts a used first slot of the local account in play.
-    ::Data& StartWithSlot() {
-        EXPECT_TRUE(engine->scenes().LoadScene("Initiate"));
-        engine->RunFrames(1);
-        DataManager& dm = *DataManager::_Instance;
-        EXPECT_FALSE(dm.acc.empty()) << "the local account is made on a first run";
-        dm.Curret = dm.acc.front();
-        dm.Curret->AcctonDataId = 1;
-        ::Data& slot = dm.Curret->AcctonData.at(0);
-        slot.Type = 1;
-        slot.AcctonArchive.assign(1, ::Archive{});
-        return slot;
-    }
-
-    std::vector<AcctonModel> FileAccounts() {
-        auto text = AccountFile::ReadText(dir / "Accout.txt");
-        EXPECT_TRUE(text.readable);
-        auto accounts = AccountFile::Parse(text.text);
-        EXPECT_TRUE(accounts);
-        return accounts.value_or(std::vector<AcctonModel>{});
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<eng::Engine> engine;
-};
+class WorldScene : public GameFixture {};
 
 }  // namespace
 
