@@ -18,24 +18,24 @@ bool BootGame(eng::Engine& engine) {
     return engine.scenes().LoadScene(scenes.front());
 }
 
-int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
-    std::vector<PlayCommand> commands;
-    if (!cl.playFile.empty()) {
-        std::ifstream in(cl.playFile);
-        if (!in) {
-            err << "homestead: cannot read the play file " << cl.playFile << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        auto parsed = ParsePlayScript(text.str(), &error);
-        if (!parsed) {
-            err << "homestead: " << cl.playFile << ": " << error << "\n";
-            return 2;
-        }
-        commands = std::move(*parsed);
+std::optional<std::vector<PlayCommand>> ReadPlayFile(const CommandLine& cl, std::ostream& err) {
+    if (cl.playFile.empty()) return std::vector<PlayCommand>{};
+    std::ifstream in(cl.playFile);
+    if (!in) {
+        err << "homestead: cannot read the play file " << cl.playFile << "\n";
+        return std::nullopt;
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto parsed = ParsePlayScript(text.str(), &error);
+    if (!parsed) err << "homestead: " << cl.playFile << ": " << error << "\n";
+    return parsed;
+}
+
+int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    auto commands = ReadPlayFile(cl, err);
+    if (!commands) return 2;
     eng::Engine engine(cl.engine);
     DebugLogFile debugLog(engine.device().DataDir() / "debug.log");
     HeadlessRunner runner(engine, out);
@@ -43,7 +43,7 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "homestead: no scene to start in " << cl.engine.assetsDir << "\n";
         return 2;
     }
-    runner.Play(commands);
+    runner.Play(*commands);
     double extra = cl.seconds.value_or(cl.playFile.empty() ? 5.0 : 0.0);
     if (extra > 0) engine.RunSeconds(extra);
     if (runner.failures() > 0) {

@@ -2,11 +2,18 @@
 // Starting and running the game, shared by main() and the whole-game tests.
 
 #include <iosfwd>
+#include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PlayScript.h"
 
 // Loads the first registered scene. False when there is none.
 bool BootGame(eng::Engine& engine);
+
+// The commands of the command line's play file (none without one); nullopt, with the reason
+// written to `err`, when the file cannot be read or has a bad line.
+std::optional<std::vector<PlayCommand>> ReadPlayFile(const CommandLine& cl, std::ostream& err);
 
 // Runs the game headless as the command line says; returns the process exit code.
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err);

@@ -1,10 +1,12 @@
 #include "app/WindowRun.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 
 #include "app/DebugLogFile.h"
 #include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
 #include "platform/device/Device.h"
 
 #ifdef HOMESTEAD_HAS_WINDOW
@@ -47,6 +49,8 @@ int RunWindow(const CommandLine& cl, std::ostream& err, bool* opened) {
     // renderer, the same pixels.
     if (!cl.screenshot.empty() && (cl.headless || !DisplayIsSet()))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto commands = ReadPlayFile(cl, err);
+    if (!commands) return 2;
     eng::Engine engine(cl.engine);
     DebugLogFile debugLog(engine.device().DataDir() / "debug.log");
     eng::WindowBackend window(engine);
@@ -59,6 +63,12 @@ int RunWindow(const CommandLine& cl, std::ostream& err, bool* opened) {
     if (!BootGame(engine)) {
         err << "homestead: no scene to start in " << cl.engine.assetsDir << "\n";
         return 2;
+    }
+    // A play script runs first, as in the headless runner (frames without drawing), so a
+    // screenshot can show any moment of a scripted game.
+    if (!commands->empty()) {
+        HeadlessRunner runner(engine, std::cout);
+        if (runner.Play(*commands) > 0) return 1;
     }
     eng::WindowRunOptions options;
     options.screenshot = cl.screenshot;

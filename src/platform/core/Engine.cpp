@@ -57,8 +57,12 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::RunPhase(Phase phase) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase) Guarded("engine system", systems_[i].step);
+    // A system may add systems while it runs: call a copy, never a reference into the list.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase != phase) continue;
+        auto step = systems_[i].step;
+        Guarded("engine system", step);
+    }
 }
 
 void Engine::Frame(float seconds) {
