@@ -195,3 +195,21 @@ TEST(UiPointer, ATapOnNoWidgetGoesToTheWorldObjectTheCameraRayHits) {
     eng::PointerDriver::Touch(*ui.t.engine, 140, 360);
     EXPECT_TRUE(rays.empty());
 }
+
+namespace {
+
+// A script that only overrides its hooks, as game scripts do, and lists nothing.
+class PlainTapTarget : public eng::Script {
+    ENG_SCRIPT(PlainTapTarget, eng::Script)
+    int clicks = 0;
+    void OnPointerClick(const eng::PointerEvent&) override { ++clicks; }
+};
+
+}  // namespace
+
+TEST(UiPointerHooks, AScriptAnswersTheHooksItOverridesWithoutListingThem) {
+    PlainTapTarget target;
+    EXPECT_EQ(target.pointerHandlers(), unsigned(eng::kPointerClick));
+    eng::Button button;
+    EXPECT_NE(button.pointerHandlers() & eng::kPointerClick, 0u);
+}

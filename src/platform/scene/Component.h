@@ -7,6 +7,7 @@
 
 #include "platform/json/Fields.h"
 #include "platform/scene/Method.h"
+#include "platform/scene/PointerHooks.h"
 #include "platform/scene/Ref.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ public:
     virtual void VisitFields(FieldVisitor&) {}
     // Methods callable by name (ENG_METHODS); empty unless the class declares some.
     virtual const MethodTable& Methods() const;
+    // The pointer hooks the concrete class overrides (PointerHandler bits); ENG_COMPONENT fills it.
+    virtual unsigned overriddenPointerHooks() const { return 0; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -46,13 +49,14 @@ private:
 }  // namespace eng
 
 // Declares a component class: its registered name and the base whose method table it extends.
-#define ENG_COMPONENT(Class, Base)                        \
-public:                                                   \
-    using Self = Class;                                   \
-    using Super = Base;                                   \
-    static constexpr std::string_view kTypeName = #Class; \
-    std::string_view TypeName() const override {          \
-        return kTypeName;                                 \
+#define ENG_COMPONENT(Class, Base)                                 \
+public:                                                            \
+    using Self = Class;                                            \
+    using Super = Base;                                            \
+    static constexpr std::string_view kTypeName = #Class;          \
+    std::string_view TypeName() const override { return kTypeName; } \
+    unsigned overriddenPointerHooks() const override {             \
+        return ::eng::detail::DeclaredPointerHooks<Class>();        \
     }
 
 #define ENG_SCRIPT(Class, Base) ENG_COMPONENT(Class, Base)

@@ -44,8 +44,10 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnDrop(const PointerEvent&) {}
     // The pointer hooks above this script answers (PointerHandler bits, ui/PointerEvent.h):
-    // events go to the nearest object whose scripts answer them.
-    virtual unsigned pointerHandlers() const { return 0; }
+    // events go to the nearest object whose scripts answer them. By default the hooks the class
+    // overrides; a class overrides this to claim events it answers by doing nothing (a slider
+    // takes a drag so the scroll view under it does not).
+    virtual unsigned pointerHandlers() const { return overriddenPointerHooks(); }
 
     // --- timed callbacks by name (the method must be in the class's ENG_METHODS table)
     void Invoke(std::string_view method, float seconds);
