@@ -1,5 +1,6 @@
 #include "player/PlayerTools.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/SphereCollider.h"
@@ -25,6 +26,10 @@ void AddBody(eng::Object& figure) {
     }
     body->SetName("Body");
     body->SetTag("Player");
+    auto* animator = body->GetComponent<eng::Animator>();
+    if (!animator) animator = body->AddComponent<eng::Animator>();
+    animator->SetController("Animator/Player");
+    animator->SetBool("Ride", false);
     body->AddComponent<PlayerAction>();
     auto* reach = body->AddComponent<eng::SphereCollider>();
     reach->isTrigger = true;

@@ -1,11 +1,13 @@
 #include "world/GcMove.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Registry.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsSave.h"
@@ -19,6 +21,31 @@ namespace {
     ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
     if (!slot) throw std::logic_error("camera rig: no save slot in play");
     return eng::At(slot->AcctonArchive, 0, "player record");
+}
+
+RigTouchPhase PhaseOf(eng::TouchPhase phase) {
+    switch (phase) {
+        case eng::TouchPhase::Began:
+            return RigTouchPhase::Began;
+        case eng::TouchPhase::Moved:
+            return RigTouchPhase::Moved;
+        case eng::TouchPhase::Stationary:
+            return RigTouchPhase::Stationary;
+        case eng::TouchPhase::Ended:
+            return RigTouchPhase::Ended;
+        case eng::TouchPhase::Canceled:
+            return RigTouchPhase::Canceled;
+    }
+    return RigTouchPhase::Canceled;
+}
+
+// Every finger on the screen this frame, over the UI or not: panels over the HUD do not block
+// the swipe.
+std::vector<RigTouch> RigTouchesNow() {
+    std::vector<RigTouch> now;
+    for (const eng::Touch& touch : eng::Input::touches())
+        now.push_back({PhaseOf(touch.phase), touch.position});
+    return now;
 }
 
 }  // namespace
@@ -40,7 +67,7 @@ void GcMove::Update() {
 }
 
 void GcMove::LateUpdate() {
-    // The touches reach the swipe through JudgeSwipe once the input service feeds them.
+    JudgeSwipe(RigTouchesNow());
 }
 
 void GcMove::StorageLocation() {

@@ -1,15 +1,11 @@
 #include "world/SpawnTools.h"
 
-#include <memory>
-
 #include "guests/NpcMoveAi.h"
 #include "home/BuildAi.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Shape.h"
-#include "platform/scene/Template.h"
 #include "player/BotanyInteraction.h"
 #include "player/EnemyMoveAi.h"
 #include "player/PlayerTools.h"
@@ -17,6 +13,7 @@
 #include "shell/DataManager.h"
 #include "shell/Tools.h"
 #include "world/MetroUD.h"
+#include "world/SpawnParts.h"
 #include "world/SpawnerKinds.h"
 
 namespace Tools {
@@ -24,24 +21,6 @@ namespace {
 
 const DataManager& Tables() {
     return *DataManager::_Instance;
-}
-
-// A copy of the template at `path` at the scene root, or nullptr when there is no such template.
-eng::Object* MakeCopy(const std::string& path) {
-    eng::Engine& engine = eng::Engine::Current();
-    std::shared_ptr<const eng::Template> source = engine.resources().LoadTemplate(path);
-    if (!source || source->roots().empty()) return nullptr;
-    return source->Instantiate(engine.scene(), engine.resources());
-}
-
-void ScaleBy(eng::Object& object, float factor) {
-    object.SetLocalScale(object.localScale() * factor);
-}
-
-void ApplyMotion(eng::Object& /*object*/, const ::model& row) {
-    // An empty Motion reads as absent: the template's controller stays. The controller itself
-    // is given once the animator lands.
-    if (row.Motion.empty()) return;
 }
 
 int ToilIdFor(int worldNpcId) {
@@ -144,42 +123,20 @@ void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
     }
 }
 
-void FreezeBody(eng::Object& body) {
-    auto* rb = body.GetComponent<eng::Rigidbody>();
-    if (!rb) return;
-    rb->isKinematic = true;
-    rb->freezePosition = true;
-    rb->freezeRotation = true;
-}
-
-// One attached model from `folder`, scaled by its row and given its controller.
-eng::Object* MakeAttachment(const std::string& folder, int modelPos) {
-    const ::model& row = eng::At(Tables().Model, modelPos, "Model");
-    eng::Object* part = MakeCopy(folder + row.Model);
-    if (!part) return nullptr;
-    ScaleBy(*part, row.Scale);
-    ApplyMotion(*part, row);
-    return part;
-}
-
 // A weapon or ornament under the bone at `bonePath`, at the bone's place, turned by the spawn's
 // own angles.
 void AttachAtBone(eng::Object& body, const std::string& folder, int modelPos,
                   const std::string& bonePath, const glm::vec3& angles) {
-    eng::Object* part = MakeAttachment(folder, modelPos);
-    if (!part) return;
-    eng::Object* bone = body.Find(bonePath);
-    if (!bone) return;
-    part->SetParent(bone, true);
-    part->SetPosition(bone->position());
-    part->SetEulerAngles(angles);
+    const ::model& row = eng::At(Tables().Model, modelPos, "Model");
+    if (eng::Object* part = MakeAttachment(folder, row)) HangOnBone(body, *part, bonePath, angles);
 }
 
 void Attach(eng::Object& body, const ::Structure& str, const glm::vec3& angles,
             const std::string& WeaponRig, const std::string& WeaponLeft,
             const std::string& BackObj) {
     if (str.Type == 2 && str.MaterialId != 0) {
-        if (eng::Object* material = MakeAttachment("Obj/Resource/", str.MaterialId)) {
+        const ::model& row = eng::At(Tables().Model, str.MaterialId, "Model");
+        if (eng::Object* material = MakeAttachment("Obj/Resource/", row)) {
             material->SetParent(&body, true);
             material->SetLocalPosition({0, 0, 0});
             material->SetRotation(body.rotation());
@@ -208,7 +165,7 @@ eng::Object* GenerateTWO(int /*MapId*/, int NpcId, const glm::vec3& initial, flo
     body->SetLocalEulerAngles(angles);
     ScaleBy(*body, look.Scale);
     GiveBehaviour(*body, row, ReBuildId);
-    FreezeBody(*body);
+    FreezeBody(*body, true);
     ApplyMotion(*body, look);
     Attach(*body, str, angles, WeaponRig, WeaponLeft, BackObj);
     return body;

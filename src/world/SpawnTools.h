@@ -25,7 +25,7 @@ eng::Object* Generate(int te, int str, const glm::vec3& initial, float RotX, flo
                       const std::string& WeaponRig, const std::string& WeaponLeft,
                       const std::string& BackObj);
 // The unit statistics of Object row `i` onto the manager of `temp`.
-void crash(int i, int end, eng::Object* temp, int tad);
+void crash(int i, int end, eng::Object* temp, int crashNumber);
 // Buildings of category 101..150 hide their parts when something comes near.
 void Conceal(eng::Object* temp, int type, int str);
 

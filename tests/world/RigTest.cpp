@@ -1,5 +1,6 @@
 // The camera rig: the periodic save and the room swipe.
 #include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/input/PointerDriver.h"
 #include "shell/save/AccountFile.h"
 #include "world/GcMove.h"
 #include "world/WorldFixture.h"
@@ -92,4 +93,20 @@ TEST_F(Rig, AQuickHorizontalSwipeSwitchesRoomsFromBuildStepNine) {
             EXPECT_FLOAT_EQ(rig.gameObject()->position().x, room.PositionX) << c.what;
         }
     }
+}
+
+TEST_F(Rig, ScriptedSwipesReachTheRigThroughTheInput) {
+    ::Data& slot = StartNewGame();
+    EnterMain();
+    engine->scene().CreateObject("HUD")->AddComponent<MainPanelCtrl>();
+    ::Archive& record = slot.AcctonArchive[0];
+    record.RoomId = 3;
+    record.NBuId = 9;
+    record.ShortcutAGrid = 0;
+    // 60 px over 2 s: the first report of movement is 1 px, so nothing switches.
+    eng::PointerDriver::Swipe(*engine, 400, 300, 460, 300, 2.0f);
+    EXPECT_EQ(record.ShortcutAGrid, 0);
+    // 100 px over 0.1 s: the first report already covers 33 px to the right.
+    eng::PointerDriver::Swipe(*engine, 400, 300, 500, 300, 0.1f);
+    EXPECT_EQ(record.ShortcutAGrid, 2);
 }

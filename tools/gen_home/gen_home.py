@@ -53,6 +53,8 @@ MODELS = [
     ("StaticObj", "Dung", 1.0),  # 31
 ]
 NO_TEMPLATE = {"Nothing", "ParkingSpot"}
+# Animator controllers (assets/Animator/<name>.json) of the models that move.
+MOTIONS = {"Pedlar": "Pedlar"}
 
 # World objects by name: (WorldNpc row = list position, Type, Category, model position).
 KIND_BUILDING, KIND_STATIC, KIND_PERSON_PLAIN = 11, 13, 5
@@ -101,9 +103,14 @@ def structure_rows():
 
 
 def model_rows():
-    # "Motion" left out: the template's own controller stays.
-    return [{"Id": i, "Scale": scale, "Model": name, "Bone": ""}
-            for i, (_, name, scale) in enumerate(MODELS)]
+    # "Motion" left out where a model has none: the template's own controller stays.
+    rows = []
+    for i, (_, name, scale) in enumerate(MODELS):
+        row = {"Id": i, "Scale": scale, "Model": name, "Bone": ""}
+        if name in MOTIONS:
+            row["Motion"] = MOTIONS[name]
+        rows.append(row)
+    return rows
 
 
 # --- the layout
