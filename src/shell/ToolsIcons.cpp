@@ -1,5 +1,6 @@
-// Tools: the icon ids of owned things.
+// Tools: icon sprites of Icon rows and the icon ids of owned things.
 
+#include "platform/core/Checked.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
 #include "shell/ToolsUi.h"
@@ -14,7 +15,22 @@ int IconIdOf(const std::vector<Row>& rows, int id) {
     return row ? row->IconId : 0;
 }
 
+// With no sheet named there is no sprite to show.
+std::string SpriteOf(const ::Icon& row) {
+    if (row.Picture.empty()) return {};
+    return row.Picture + "/" + std::to_string(row.Name);
+}
+
 }  // namespace
+
+std::string ToIcon(int position) {
+    return SpriteOf(eng::At(DataManager::_Instance->icon, position, "Icon"));
+}
+
+std::string PlayerAccoutIcon(int id) {
+    const ::Icon* row = Rows::FindById(DataManager::_Instance->icon, id);
+    return row ? SpriteOf(*row) : std::string();
+}
 
 int PlayerAccoutCar(int id) {
     return IconIdOf(DataManager::_Instance->car, id);

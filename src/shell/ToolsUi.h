@@ -33,7 +33,20 @@ void HinStudyExpPanel(const std::string& text);
 // Speech bubble with the Language text at list position `position` over `object`.
 void HinSpeakPanel(eng::Object* object, int position);
 
-// --- icons: IconId of the first row with that Id in the car, suit, pet, back, weapon or tool
+// Name label over `object` with the Language text `id` and the beginner hints for what it is.
+// The first argument has no effect.
+void NameDialogue(int, eng::Object* object, int id);
+// The same label over a storage box, led by the name of the item in the box's first slot.
+void BoxName(int, eng::Object* object, int id);
+
+// --- icons. A sprite is named "<Picture>/<Name>" after its Icon row: the sprite called Name in
+// the sheet Picture; an image shows it through eng::Image::sprite. Empty means no icon.
+// The icon of the Icon row at that list position; a position outside the table ends the
+// caller's operation (eng::OutOfRange).
+std::string ToIcon(int position);
+// The icon of the first Icon row with that Id; empty when there is none.
+std::string PlayerAccoutIcon(int id);
+// IconId of the first row with that Id in the car, suit, pet, back, weapon or tool
 // table; 0 when there is none.
 int PlayerAccoutCar(int id);
 int PlayerAccoutSuit(int id);

@@ -9,8 +9,9 @@
 
 namespace {
 
-// A name that is not a registered scene would leave the loading panel up for good.
-constexpr const char* kCannotOpenMap = "This map cannot be opened";
+// A name that is not a registered scene would leave the loading panel up for good; the player
+// is told by this text.
+constexpr int kCannotOpenMap = 763;
 
 void StopDayCycle(eng::Object* sun) {
     if (!sun) return;
@@ -25,7 +26,7 @@ void UiManager::InitLoadpanl(const std::string& name) {
     if (engine.scenes().loading()) return;
     if (!engine.scenes().IsRegistered(name)) {
         eng::Log::Debug("No scene " + name + " to load");
-        Tools::HinPanel(kCannotOpenMap);
+        Tools::HinPanel(Tools::StrHin(kCannotOpenMap));
         return;
     }
     StopDayCycle(sun.get());
@@ -41,6 +42,6 @@ void UiManager::InitLoadpanl(const std::string& name) {
     if (!engine.scenes().loading()) {
         // The scene could not be read: take the panel down again rather than leave it up.
         eng::Destroy(panel);
-        Tools::HinPanel(kCannotOpenMap);
+        Tools::HinPanel(Tools::StrHin(kCannotOpenMap));
     }
 }
