@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "home/MainPanel/MainPanelManager.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -103,7 +105,9 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     SetMainCameraEff();
     Sdx = record.Sxd;
     record.ShortcutAGrid = 0;
-    // 13. The main HUD opens here on the current room once the panel framework and HUD land.
+    InitMainPanel();
+    if (MainPanelManager && MainPanelManager->MainPanelctrl)
+        MainPanelManager->MainPanelctrl->ShowMn();
     SwitchSunOn();
     PlaySceneMusic(sceneName);
     record.ShortcutAGrid = 0;

@@ -13,6 +13,7 @@
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Script.h"
+#include "shell/AdRewardKind.h"
 #include "shell/save/Data.h"
 #include "shell/work.h"
 
@@ -21,6 +22,8 @@ class UpdatePanelManager;
 class LoadPanelManager;
 class HintPanelManager;
 class HeadPanelManager;
+class PrayPanelManager;
+class MainPanelManager;
 namespace eng {
 class Text;
 }
@@ -60,6 +63,10 @@ public:
     eng::Ref<::HeadPanelManager> HeadPanelManager;
     eng::Ref<eng::Object> Dialogue;
     eng::Ref<eng::Object> NameShow;
+    eng::Ref<eng::Object> PrayPanel;
+    eng::Ref<::PrayPanelManager> PrayPanelManager;
+    eng::Ref<eng::Object> MainPanel;
+    eng::Ref<::MainPanelManager> MainPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -79,7 +86,8 @@ public:
     bool BoxOpen = false;
     bool PackOpen = false;
     bool isWhetherAttack = true;
-    int dreamType = 0;
+    // The rewarded video pending: its kind, its order id (OdID) and the values kinds 2 and 4 pay.
+    AdRewardKind dreamType = AdRewardKind::None;
     bool isBuild = false;
     bool isSleepNow = false;
     float Rebate = 1;
@@ -197,6 +205,8 @@ public:
     void InitHeadPanel();
     void InitDialogue(const std::string& str, const glm::vec3& pos);
     void InitNameShow(const std::string& str, const glm::vec3& pos);
+    void InitPrayPanel();  // defined beside the build-step confirmation panel
+    void InitMainPanel();  // defined beside the HUD
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
 
@@ -205,7 +215,7 @@ public:
     void Ggao();
 
     ENG_METHODS(Init, IntoJson, SetMainCameraEff, InitUpdatePanel, InitHintPanel, InitHeadPanel,
-                Kaif, Kai, Ggao)
+                InitMainPanel, Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

@@ -23,6 +23,9 @@ TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndClearsTripFieldsAfterTh
         slot.AcctonArchive[0].MCar = cars;
         slot.AcctonArchive[0].Food = 5;
         slot.maildata.resize(2);
+        // A returning player past the first step: the HUD's start writes nothing of its own.
+        slot.AcctonArchive[0].Kqlx = 1;
+        slot.AcctonArchive[0].NBuId = 2;
         ASSERT_TRUE(engine->scenes().LoadScene("Main"));
         engine->RunFrames(1);
 

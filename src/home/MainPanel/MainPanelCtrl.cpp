@@ -1,13 +1,74 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 
 #include <stdexcept>
+#include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "guests/CoinPurse.h"
+#include "home/MainPanel/MainPanelManager.h"
+#include "home/MainPanel/MainPanelView.h"
+#include "home/MainPanel/OpXiao.h"
+#include "home/MainPanel/XingMove.h"
 #include "platform/core/Checked.h"
+#include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "shell/DataManager.h"
+#include "shell/ToolsSave.h"
+#include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(MainPanelCtrl)
+
+namespace {
+
+// Language texts, by list position.
+constexpr int kEnergyGained = 42;
+constexpr int kWelcomeBack = 43;
+constexpr int kBuildHint = 44;
+constexpr int kTripHint = 345;
+constexpr int kBubbleHint = 346;
+constexpr int kTripButtonHint = 347;
+// Icon positions of the two tiers of stars; the row holds twelve of each.
+constexpr int kStarIcon = 8;
+constexpr int kSecondStarIcon = 9;
+constexpr int kStarsInRow = 12;
+constexpr int kUnlockSteps = 24;
+
+void Toast(int position) {
+    Tools::HinPanel(Tools::StrAt(position));
+}
+
+void Save() {
+    if (DataManager::_Instance && DataManager::_Instance->Curret)
+        Tools::UpdateAccount(*DataManager::_Instance->Curret);
+}
+
+void SetText(eng::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+// The unlock step that comes next; none when all are done or the table has no row for it.
+const ::Matrix* NextUnlock(const ::Archive& r) {
+    const auto& steps = DataManager::_Instance->matrix;
+    if (r.NOpId < 1 || r.NOpId > kUnlockSteps || r.NOpId > static_cast<int>(steps.size()))
+        return nullptr;
+    return &steps[r.NOpId - 1];
+}
+
+float Ratio(const ::Archive& r) {
+    return r.MaxPlayerPower > 0 ? static_cast<float>(r.PlayerPower) / r.MaxPlayerPower : 1.0f;
+}
+
+void SetShown(eng::Component* widget, bool shown) {
+    if (widget) widget->object()->SetActive(shown);
+}
+
+}  // namespace
 
 ::Archive& MainPanelCtrl::Record() const {
     ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
@@ -15,48 +76,218 @@ ENG_REGISTER(MainPanelCtrl)
     return eng::At(slot->AcctonArchive, 0, "player record");
 }
 
-void MainPanelCtrl::ShowMn() {
-    const ::Archive& r = Record();
-    const int inView = r.ShortcutAGrid, open = r.RoomId;
-    if (inView == 0) {
-        leftNumber = open;
-        rightNumber = open == 1 ? 1 : 2;
-    } else if (inView == open - 1) {
-        leftNumber = inView;
-        rightNumber = 1;
-    } else {
-        leftNumber = inView;
-        rightNumber = inView + 2;
+MainPanelView* MainPanelCtrl::View() const {
+    return MainPanelmanager ? MainPanelmanager->MainPanelview.get() : nullptr;
+}
+
+void MainPanelCtrl::Init() {
+    MainPanelmanager = GetComponent<MainPanelManager>();
+    Rp = 0;
+}
+
+void MainPanelCtrl::Start() {
+    ::Archive& r = Record();
+    Pro = 0;
+    ZyT = 0;
+    DMNum = r.MCar;
+    Lxsy();
+    MainPanelView* view = View();
+    if (view) {
+        SetText(view->EpNum.get(), std::to_string(r.PlayerPower));
+        SetText(view->EpMax.get(), std::to_string(r.MaxPlayerPower));
     }
-    // One room: no buttons; two: only the one toward the other room; more: both.
-    leftShown = open > 2 || (open == 2 && inView == 1);
-    rightShown = open > 2 || (open == 2 && inView == 0);
+    const CoinPurse::Change coins = CoinPurse::Clamp(r.Bo);
+    r.Bo = coins.balance;
+    if (view) SetText(view->Bo.get(), *coins.text);
+    if (r.NBuId <= 4) {
+        Toast(r.NBuId == 4 ? kTripHint : kBuildHint);
+        if (r.NBuId == 4)
+            PlacePointer({400, 500, 0}, 315);
+        else if (view && view->BuBtn)
+            PlacePointer(view->BuBtn->gameObject()->position() + glm::vec3(-100, 100, 0), 135);
+        ZyT = 1;
+    } else {
+        Toast(kWelcomeBack);
+    }
+    if (r.NBuId >= 2) StartBubbles();
+    LnpcN = r.MaxLV;
+    InvokeRepeating("TimeEp", kEnergyEvery, kEnergyEvery);
+    XingShow();
 }
 
-void MainPanelCtrl::ShowRoomInView() {
+void MainPanelCtrl::Lxsy() {
     ::Archive& r = Record();
-    const ::MapReB& room = eng::At(DataManager::_Instance->mapreb, r.ShortcutAGrid, "MapReB");
-    if (UiManager::_Instance->MGC)
-        UiManager::_Instance->MGC->SetPosition({room.PositionX, room.PositionY, room.PositionZ});
-    ShowMn();
+    if (r.Kqlx == 0) {
+        r.Kqlx = 1;
+    } else if (r.NBuId > 1) {
+        // A returning player: the offline earnings count from the visit stamped last time, so
+        // the stamp stays until they are paid.
+        return;
+    }
+    r.ByTime = eng::Engine::Current().clock().NowLocal();
+    Save();
 }
 
-void MainPanelCtrl::Lmap() {
+void MainPanelCtrl::InitB() {
+    DMNum = Record().MCar;
+}
+
+void MainPanelCtrl::InitC() {
+    Rp = 0;
+    LnpcN = Record().MaxLV;
+    if (MainPanelView* view = View(); view && view->Rp) view->Rp->SetValue(0);
+}
+
+// --- energy
+
+void MainPanelCtrl::ShowEnergyBar(float bar) {
+    MainPanelView* view = View();
+    if (!view) return;
+    if (view->Ep) view->Ep->SetValue(bar);
+    SetText(view->EpNum.get(), std::to_string(Record().PlayerPower));
+}
+
+void MainPanelCtrl::TimeEp() {
     ::Archive& r = Record();
-    r.ShortcutAGrid = r.ShortcutAGrid == 0 ? r.RoomId - 1 : r.ShortcutAGrid - 1;
-    ShowRoomInView();
+    if (r.PlayerPower >= r.MaxPlayerPower) return;
+    r.PlayerPower += r.Mw;
+    if (r.PlayerPower > r.MaxPlayerPower) {
+        r.PlayerPower = r.MaxPlayerPower;
+        ShowEnergyBar(1);
+    } else {
+        ShowEnergyBar(Ratio(r));
+    }
 }
 
-void MainPanelCtrl::Rmap() {
+void MainPanelCtrl::ShowEp() {
     ::Archive& r = Record();
-    r.ShortcutAGrid = r.ShortcutAGrid + 1 == r.RoomId ? 0 : r.ShortcutAGrid + 1;
-    ShowRoomInView();
+    if (r.PlayerPower >= r.MaxPlayerPower) {
+        MaxEp();
+    } else if (r.PlayerPower <= 0) {
+        r.PlayerPower = 0;
+        ShowEnergyBar(0);
+    } else {
+        ShowEnergyBar(Ratio(r));
+    }
 }
 
-void MainPanelCtrl::BtnTip() {
+void MainPanelCtrl::MaxEp() {
+    ::Archive& r = Record();
+    r.PlayerPower = r.MaxPlayerPower;
+    ShowEnergyBar(1);
+}
+
+void MainPanelCtrl::AddEpN(int Epn) {
+    Toast(kEnergyGained);
+    ::Archive& r = Record();
+    if (static_cast<int64_t>(r.PlayerPower) + Epn > r.MaxPlayerPower) {
+        r.PlayerPower = r.MaxPlayerPower;
+        ShowEnergyBar(1);
+    } else {
+        r.PlayerPower += Epn;
+        ShowEnergyBar(Ratio(r));
+    }
+}
+
+void MainPanelCtrl::AbbEpN(int Epn) {
+    ::Archive& r = Record();
+    if (static_cast<int64_t>(r.PlayerPower) - Epn <= 0) {
+        r.PlayerPower = 0;
+        ShowEnergyBar(0);
+    } else {
+        r.PlayerPower -= Epn;
+        ShowEnergyBar(Ratio(r));
+    }
+}
+
+void MainPanelCtrl::AddEp() {
+    Rp += 1;
+    MainPanelView* view = View();
+    if (Rp < LnpcN) {
+        if (view && view->Rp) view->Rp->SetValue(static_cast<float>(Rp) / LnpcN);
+        return;
+    }
+    AddEpN(Record().LV);
+    Rp = 0;
+    if (view && view->Rp) view->Rp->SetValue(0);
+}
+
+// --- order bubbles
+
+void MainPanelCtrl::StartBubbles() {
+    if (!IsInvoking("MakeDd")) InvokeRepeating("MakeDd", kBubbleFirst, kBubbleEvery);
+}
+
+// The bubbles themselves arrive with the order feature; until then the timer offers none.
+void MainPanelCtrl::MakeDd() {}
+
+// --- stars
+
+void MainPanelCtrl::XingShow() {
+    MainPanelView* view = View();
+    const int level = Record().Lxpp;
+    if (level <= 0 || !view || !view->Xing) return;
+    eng::Object& row = *view->Xing;
+    if (level <= kStarsInRow) {
+        for (int i = 0; i < level && i < static_cast<int>(row.childCount()); ++i)
+            row.child(i)->SetActive(true);
+        return;
+    }
+    const std::string secondTier = Tools::ToIcon(kSecondStarIcon);
+    for (size_t i = 0; i < row.childCount(); ++i) {
+        eng::Object* star = row.child(i);
+        star->SetActive(true);
+        if (static_cast<int>(i) < level - kStarsInRow)
+            if (auto* image = star->GetComponent<eng::Image>()) image->sprite = secondTier;
+    }
+}
+
+void MainPanelCtrl::FlyStar() {
+    MainPanelView* view = View();
+    if (!view || !view->ObjBtnBox || !view->Xing) return;
+    const int level = Record().Lxpp;
+    const bool firstTier = level <= kStarsInRow;
+    eng::Object* target = view->Xing->child(firstTier ? level - 1 : level - 1 - kStarsInRow);
+    if (!target) return;  // a level past the row has no place to fly to
+    view->ObjBtnBox->sprite = Tools::ToIcon(firstTier ? kStarIcon : kSecondStarIcon);
+    eng::Object* box = view->ObjBtnBox->object();
+    box->SetActive(true);
+    XingMove* flight = box->GetComponent<XingMove>();
+    if (!flight) flight = box->AddComponent<XingMove>();
+    flight->SetEnabled(true);
+    flight->Init(target->position());
+}
+
+// --- unlock-step button
+
+void MainPanelCtrl::OpBo() {
+    MainPanelView* view = View();
+    if (!view || !view->OpBtn) return;
     const ::Archive& r = Record();
-    const bool show = BuTbo >= 0 && BuTbo < r.Bo && r.NBuId >= 3;
-    if (Bhd) Bhd->SetActive(show);
+    const ::Matrix* step = NextUnlock(r);
+    const bool shown = step && r.NBuId >= step->Thing;
+    if (shown && view->OpIcon) view->OpIcon->sprite = Tools::ToIcon(step->Icon);
+    SetShown(view->OpBtn.get(), shown);
+}
+
+void MainPanelCtrl::ShowBtn() {
+    MainPanelView* view = View();
+    if (!view || !view->OpBtn) return;
+    const ::Archive& r = Record();
+    eng::Object* button = view->OpBtn->gameObject();
+    OpXiao* flyIn = button->GetComponent<OpXiao>();
+    const ::Matrix* step = NextUnlock(r);
+    if (!step || r.NBuId < step->Thing) {
+        button->SetActive(false);
+        if (flyIn) flyIn->SetEnabled(false);
+        return;
+    }
+    if (button->activeSelf()) return;
+    if (view->OpIcon) view->OpIcon->sprite = Tools::ToIcon(step->Icon);
+    button->SetActive(true);
+    if (!flyIn) flyIn = button->AddComponent<OpXiao>();
+    flyIn->SetEnabled(true);
+    flyIn->Init();
 }
 
 void MainPanelCtrl::MxTips() {
@@ -65,4 +296,125 @@ void MainPanelCtrl::MxTips() {
     bool show = trip != 1;
     if (trip == 0) show = r.PlayerPower >= 20 && r.NBuId > 3;
     if (Mxd) Mxd->SetActive(show);
+}
+
+// --- rooms
+
+void MainPanelCtrl::ShowMn() {
+    const ::Archive& r = Record();
+    const int inView = r.ShortcutAGrid, open = r.RoomId;
+    if (inView == 0) {
+        leftNumber = open;
+        rightNumber = open > 1 ? 2 : 1;
+    } else {
+        leftNumber = inView;
+        rightNumber = open == inView + 1 ? 1 : inView + 2;
+    }
+    if (MainPanelView* view = View()) {
+        SetText(view->Lmn.get(), std::to_string(leftNumber));
+        SetText(view->Rmn.get(), std::to_string(rightNumber));
+    }
+    MapBtnShow();
+}
+
+void MainPanelCtrl::MapBtnShow() {
+    const ::Archive& r = Record();
+    const int inView = r.ShortcutAGrid, open = r.RoomId;
+    // One room: no arrows; two: only the one toward the other room; more: both.
+    if (open == 1) {
+        leftShown = rightShown = false;
+    } else if (open == 2) {
+        leftShown = inView == 1;
+        rightShown = inView == 0;
+    } else {
+        leftShown = rightShown = true;
+    }
+    if (MainPanelView* view = View()) {
+        SetShown(view->Lmn.get(), leftShown);
+        SetShown(view->Rmn.get(), rightShown);
+    }
+}
+
+void MainPanelCtrl::ToMap() {
+    const ::Archive& r = Record();
+    const ::MapReB& room = eng::At(DataManager::_Instance->mapreb, r.ShortcutAGrid, "MapReB");
+    if (UiManager::_Instance->MGC)
+        UiManager::_Instance->MGC->SetPosition({room.PositionX, room.PositionY, room.PositionZ});
+}
+
+void MainPanelCtrl::Lmap() {
+    ::Archive& r = Record();
+    r.ShortcutAGrid = (r.ShortcutAGrid != 0 ? r.ShortcutAGrid : r.RoomId) - 1;
+    ToMap();
+    ShowMn();
+}
+
+void MainPanelCtrl::Rmap() {
+    ::Archive& r = Record();
+    r.ShortcutAGrid = r.RoomId == r.ShortcutAGrid + 1 ? 0 : r.ShortcutAGrid + 1;
+    ToMap();
+    ShowMn();
+}
+
+// --- guide pointer
+
+void MainPanelCtrl::PlacePointer(const glm::vec3& position, float degrees) {
+    MainPanelView* view = View();
+    if (!view || !view->Zy) return;
+    eng::Object& pointer = *view->Zy;
+    if (view->BuBtn) pointer.SetParent(view->BuBtn->gameObject(), true);
+    pointer.SetPosition(position);
+    pointer.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+    pointer.SetActive(true);
+}
+
+void MainPanelCtrl::GuideOnBuildTap() {
+    if (ZyT != 1) return;
+    const int step = Record().NBuId;
+    MainPanelView* view = View();
+    if (step >= 5) {
+        if (view && view->Zy) view->Zy->SetActive(false);
+        ZyT = 0;
+    } else if (step == 3) {
+        Toast(kBuildHint);
+        PlacePointer({400, 550, 0}, 315);
+    }
+}
+
+void MainPanelCtrl::ZyS() {
+    MainPanelView* view = View();
+    Toast(kBubbleHint);
+    if (view && view->Dd) PlacePointer(view->Dd->position() + glm::vec3(360, -220, 0), 180);
+}
+
+void MainPanelCtrl::ZyOver() {
+    MainPanelView* view = View();
+    Toast(kTripButtonHint);
+    if (view && view->ProBtn)
+        PlacePointer(view->ProBtn->gameObject()->position() + glm::vec3(0, 120, 0), 90);
+}
+
+// --- buttons
+
+void MainPanelCtrl::ProBtn() {
+    MainPanelView* view = View();
+    if (Record().NBuId == 4 && view && view->Zy) {
+        view->Zy->SetActive(false);
+        ZyT = 0;
+    }
+}
+
+void MainPanelCtrl::Back() {
+    gameObject()->SetActive(false);
+}
+
+void MainPanelCtrl::IsSleep(int i) {
+    gameObject()->SetActive(i != 1);
+}
+
+void MainPanelCtrl::BtnTip() {
+    const ::Archive& r = Record();
+    // Shown as soon as the coins cover the price: that is when the purchase goes through.
+    const bool show = BuTbo >= 0 && r.Bo >= BuTbo && r.NBuId >= 3;
+    if (Bhd) Bhd->SetActive(show);
 }
