@@ -1,0 +1,70 @@
+#include "home/PrayPanel/PrayPanelView.h"
+
+#include "home/PrayPanel/PrayPanelCtrl.h"
+#include "home/PrayPanel/PrayPanelManager.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+ENG_REGISTER(PrayPanelView)
+
+namespace {
+
+template <class T>
+T* Widget(const eng::Object& panel, std::string_view path) {
+    eng::Object* o = panel.Find(path);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void PrayPanelView::Init() {
+    PrayPanelmanager = GetComponent<PrayPanelManager>();
+    FindUI();
+    EventBind();
+}
+
+void PrayPanelView::FindUI() {
+    const eng::Object& panel = *gameObject();
+    BackBtn = Widget<eng::Button>(panel, "Bg/BackBtn");
+    BoBtn = Widget<eng::Button>(panel, "Bg/BoBtn");
+    AdBtn = Widget<eng::Button>(panel, "Bg/AdBtn");
+    Title = Widget<eng::Text>(panel, "Bg/Image/Title");
+    Gods = Widget<eng::Image>(panel, "Bg/Image/Gods");
+    BoT = Widget<eng::Text>(panel, "Bg/BoBtn/Text");
+    Name = Widget<eng::Text>(panel, "Bg/Image/Name");
+    Icon = Widget<eng::Image>(panel, "Bg/Image/Icon");
+    PF = panel.Find("Bg/Image/Item/Viewport/Content");
+    Item = eng::Engine::Current().resources().LoadTemplate(kItemTemplate);
+}
+
+void PrayPanelView::EventBind() {
+    Bind(BackBtn.get(), [](PrayPanelCtrl& c) { c.Back(); });
+    Bind(BoBtn.get(), [](PrayPanelCtrl& c) { c.BoGo(); });
+    Bind(AdBtn.get(), [](PrayPanelCtrl& c) { c.AdGo(); });
+}
+
+void PrayPanelView::Bind(eng::Button* button, void (*press)(PrayPanelCtrl&)) {
+    if (!button) return;
+    eng::Ref<PrayPanelManager> manager = PrayPanelmanager;
+    button->AddListener([manager, press] {
+        if (manager && manager->PrayPanelctrl) press(*manager->PrayPanelctrl);
+    });
+}
+
+eng::Object* PrayPanelView::ItemList() const {
+    return gameObject()->Find("Bg/Image/Item");
+}
+
+eng::Object* PrayPanelView::AddRow(const std::string& icon, const std::string& text) {
+    if (!Item || !PF) return nullptr;
+    eng::Engine& engine = eng::Engine::Current();
+    eng::Object* row = Item->Instantiate(engine.scene(), engine.resources(), PF.get());
+    if (!row) return nullptr;
+    if (auto* image = Widget<eng::Image>(*row, "Icon")) image->sprite = icon;
+    if (auto* label = Widget<eng::Text>(*row, "Text")) label->text = text;
+    return row;
+}

@@ -1,0 +1,239 @@
+#include "home/VideoTools.h"
+
+#include <stdexcept>
+
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "home/MainPanel/MainPanelManager.h"
+#include "home/MainPanel/MainPanelView.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/Device.h"
+#include "platform/services/AdClient.h"
+#include "platform/services/Analytics.h"
+#include "platform/ui/Text.h"
+#include "shell/ToolsUi.h"
+#include "shell/UiManager.h"
+
+namespace Tools {
+
+namespace {
+
+constexpr int kMaxEnergyCap = 9999;
+constexpr int kMaxEnergyStep = 10;
+constexpr int kMaxEnergyToast = 342;  // Language position
+constexpr int kOrderNumbers = 99;     // the random part is 0..98
+constexpr const char* kNoDeviceId = "Tovek+";
+
+UiManager& Hub() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) throw std::logic_error("rewarded video: no hub in this scene");
+    return *hub;
+}
+
+MainPanelCtrl* Hud() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->MainPanelManager) return nullptr;
+    return hub->MainPanelManager->MainPanelctrl.get();
+}
+
+int KindNumber(AdRewardKind kind) {
+    return static_cast<int>(kind);
+}
+
+// A kind whose panel is not in the game yet: no offer can arm it, so a closed video that finds
+// it pending grants nothing.
+void RewardRoutineMissing(AdRewardKind kind, const char* routine) {
+    eng::Log::Debug("rewarded video: kind " + std::to_string(KindNumber(kind)) + " pays through " +
+                    routine + ", which is not in the game yet; nothing granted");
+}
+
+void ReportChargeDone(UiManager& hub) {
+    eng::Analytics::Current().ChargeSuccess(hub.OdID);
+}
+
+void ClearOrder(UiManager& hub) {
+    hub.OdID.clear();
+    hub.dreamType = AdRewardKind::None;
+}
+
+// Report and clear come after the reward for every kind but 1 and 5.
+void PayThenClear(UiManager& hub, AdRewardKind kind, const char* routine) {
+    RewardRoutineMissing(kind, routine);
+    ReportChargeDone(hub);
+    ClearOrder(hub);
+}
+
+void PayPending(UiManager& hub) {
+    const AdRewardKind kind = hub.dreamType;
+    switch (kind) {
+        case AdRewardKind::MaxEnergy:
+            ReportChargeDone(hub);
+            ClearOrder(hub);
+            MaxEnergyReward();
+            break;
+        case AdRewardKind::UnlockStep:
+            RewardRoutineMissing(kind, "Tools::AdReb");
+            hub.dreamType = AdRewardKind::None;
+            hub.keji = 0;
+            ReportChargeDone(hub);
+            hub.OdID.clear();
+            break;
+        case AdRewardKind::Gift:
+            PayThenClear(hub, kind, "DiePanelCtrl::AGo");
+            break;
+        case AdRewardKind::OfflineEarnings:
+            RewardRoutineMissing(kind, "Tools::AdLx");
+            hub.dreamType = AdRewardKind::None;
+            hub.Tim = 0;
+            ReportChargeDone(hub);
+            hub.OdID.clear();
+            break;
+        case AdRewardKind::BuildStep:
+            ReportChargeDone(hub);
+            ClearOrder(hub);
+            RunBuildStep("FreeBu");
+            break;
+        case AdRewardKind::ToolLevel:
+            PayThenClear(hub, kind, "EquipPanelCtrl::AdInt");
+            break;
+        case AdRewardKind::TalentLevel:
+            PayThenClear(hub, kind, "StudyPanelCtrl::ADStu");
+            break;
+        case AdRewardKind::TripLoot:
+            PayThenClear(hub, kind, "PedlarPanelCtrl::AdPr");
+            break;
+        case AdRewardKind::PackCapacity:
+            PayThenClear(hub, kind, "PackPanelCtrl::Kf");
+            break;
+        case AdRewardKind::CapsuleDraws:
+            PayThenClear(hub, kind, "NiuPanelCtrl::Adcj");
+            break;
+        default:
+            break;  // nothing pending, or a value no offer stores
+    }
+}
+
+}  // namespace
+
+std::string_view AdItemCode(AdRewardKind kind) {
+    switch (kind) {
+        case AdRewardKind::MaxEnergy:
+            return "MaxEP";
+        case AdRewardKind::UnlockStep:
+            return "Open";
+        case AdRewardKind::Gift:
+            return "PetJL";
+        case AdRewardKind::OfflineEarnings:
+            return "LXSY";
+        case AdRewardKind::BuildStep:
+            return "Buid";
+        case AdRewardKind::ToolLevel:
+            return "GGQH";
+        case AdRewardKind::TalentLevel:
+            return "Keji";
+        case AdRewardKind::TripLoot:
+            return "MaoX";
+        case AdRewardKind::PackCapacity:
+            return "BBKR";
+        case AdRewardKind::CapsuleDraws:
+            return "NiuD";
+        default:
+            return {};
+    }
+}
+
+bool RunBuildStep(const char* method) {
+    MainPanelCtrl* hud = Hud();
+    if (hud && hud->gameObject()->SendMessage(method)) return true;
+    eng::Log::Debug(std::string("build step: the HUD has no ") + method + "; nothing done");
+    return false;
+}
+
+bool IsDevEnvironment() {
+    return eng::Engine::Current().device().IsDev();
+}
+
+std::string MakeOdID() {
+    const std::string device = eng::Analytics::Current().DeviceId();
+    const std::string rest = eng::Engine::Current().clock().NowUtc().ToIso() + "_" +
+                             std::to_string(eng::Random::Shared().Range(0, kOrderNumbers));
+    UiManager& hub = Hub();
+    hub.OdID = device.empty() ? kNoDeviceId + rest : device + "_" + rest;
+    // The device id identifies the player's install: it goes to the analytics service only.
+    eng::Log::Debug("OdID: " + (device.empty() ? hub.OdID : "<device>_" + rest));
+    return hub.OdID;
+}
+
+void ArmRewardedVideo(AdRewardKind kind) {
+    Hub().dreamType = kind;
+}
+
+void ReportChargeRequest(AdRewardKind kind) {
+    const std::string_view code = AdItemCode(kind);
+    eng::Analytics::Current().ChargeRequest(Hub().OdID, code, 1.0, code, 1.0, code);
+}
+
+void ShowRewardedVideo() {
+    ConnectRewardedVideos();
+    eng::AdClient::Current().ShowVideo();
+}
+
+void OfferRewardedVideo(AdRewardKind kind, const std::function<void()>& reward) {
+    if (IsDevEnvironment()) {
+        eng::Log::Debug("rewarded video: development environment, kind " +
+                        std::to_string(KindNumber(kind)) + " granted at once");
+        if (reward) reward();
+        return;
+    }
+    ArmRewardedVideo(kind);
+    MakeOdID();
+    ReportChargeRequest(kind);
+    ShowRewardedVideo();
+}
+
+void ConnectRewardedVideos() {
+    eng::AdClient& client = eng::AdClient::Current();
+    if (client.HasClosedCallback()) return;
+    client.SetClosedCallback(&AdRewardDispatch);
+    client.RequestVideo();
+}
+
+void AdRewardDispatch() {
+    eng::AdClient& client = eng::AdClient::Current();
+    const bool main = client.OnMainThread();
+    eng::Log::Debug(std::string("rewardVideoAd close, on the main thread: ") +
+                    (main ? "yes" : "no"));
+    if (main) client.SetStatus("rewardVideoAd close");
+    if (client.HasVideo()) client.Dispose();
+    client.RequestVideo();
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) {
+        eng::Log::Debug("rewardVideoAd close: no hub in this scene, nothing pending");
+        return;
+    }
+    PayPending(*hub);
+    hub->Ggao();
+}
+
+void MaxEnergyReward() {
+    UiManager& hub = Hub();
+    if (!hub.playerdata) throw std::logic_error("max-energy reward: no save slot in play");
+    ::Archive& record = eng::At(hub.playerdata->AcctonArchive, 0, "player record");
+    if (record.MaxPlayerPower > kMaxEnergyCap - 1)
+        record.MaxPlayerPower = kMaxEnergyCap;
+    else
+        record.MaxPlayerPower = std::min(record.MaxPlayerPower + kMaxEnergyStep, kMaxEnergyCap);
+    MainPanelCtrl* hud = Hud();
+    MainPanelView* view =
+        hud && hud->MainPanelmanager ? hud->MainPanelmanager->MainPanelview.get() : nullptr;
+    if (view && view->EpMax) view->EpMax->text = std::to_string(record.MaxPlayerPower);
+    if (hud)
+        hud->MaxEp();
+    else
+        record.PlayerPower = record.MaxPlayerPower;  // no HUD to redraw: fill the energy alone
+    HinPanel(StrAt(kMaxEnergyToast));
+}
+
+}  // namespace Tools
