@@ -1,0 +1,67 @@
+// A new game's first build step played headless through the runner: the HUD's build button
+// opens the front hall and the order bubbles' timer begins.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+#include "home/BuiChu.h"
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "home/MainPanel/MainPanelManager.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "shell/ToolsSave.h"
+#include "shell/UiManager.h"
+
+namespace {
+
+std::vector<PlayCommand> ReadPlay(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto commands = ParsePlayScript(text.str(), &error);
+    EXPECT_TRUE(commands) << error;
+    return commands.value_or(std::vector<PlayCommand>{});
+}
+
+}  // namespace
+
+TEST(FirstBuildStep, TheBuildButtonOpensTheFrontHallAndStartsTheOrderTimer) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("homestead-firststep-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Tools::AccountStr.clear();
+    eng::AnalyticsRecorder::Shared().Clear();
+    eng::EngineOptions options;
+    options.assetsDir = HOMESTEAD_ASSETS_DIR;
+    options.dataDir = dir;
+    eng::Engine engine(options);
+    std::ostringstream out;
+    HeadlessRunner runner(engine, out);
+    ASSERT_TRUE(BootGame(engine));
+    ASSERT_EQ(runner.Play(ReadPlay(HOMESTEAD_TEST_DATA "/firststep.play")), 0) << out.str();
+
+    UiManager& hub = *UiManager::_Instance;
+    const ::Archive& r = hub.playerdata->AcctonArchive.at(0);
+    EXPECT_EQ(r.NBuId, 2);
+    EXPECT_EQ(r.Bo, 10);
+    EXPECT_EQ(r.RoomId, 1);
+    EXPECT_EQ(hub.playerdata->completed.at(0).State, 1);
+    MainPanelCtrl& ctrl = *hub.MainPanelManager->MainPanelctrl;
+    EXPECT_TRUE(ctrl.IsInvoking("MakeDd"));
+    // The hall has grown to full height, its circle is gone, and the step was saved.
+    eng::Object* hall = hub.Broot->Find("0");
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->localScale(), glm::vec3(1, 1, 1));
+    EXPECT_FALSE(hall->GetComponent<BuiChu>()->isActiveAndEnabled());
+    EXPECT_EQ(engine.scene().Find("fazhen002"), nullptr);
+    EXPECT_EQ(eng::AnalyticsRecorder::Shared().Count("missionCompleted", "1"), 1);
+    EXPECT_EQ(eng::AnalyticsRecorder::Shared().Count("missionBegin", "2"), 1);
+    engine.RunFrames(1);
+    Tools::AccountStr.clear();
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes the home's build chain: the 168 rows of "Json/MapProp", the names they show and the
+templates of the building effects (cloud and magic circles).
+
+The chain opens the ten rooms of the inn one by one and, in between, rebuilds the eight building
+sites again and again. A site with a use (kitchen and workshop: recipes; forge: tools; study:
+talents; stable: the companion's trip; store: the capsule machine) is always rebuilt by a step of
+its use, so its tap target survives every rebuild; the garden and the well carry the star steps.
+The study points appear with the steps of type 13 at the step the point table names.
+
+Stations need their tables: a kitchen or workshop step lists four recipes of "Json/MakeGroup", a
+forge step four tools of "Json/Tool". While those tables lack the rows, the station is rebuilt by
+a plain star step instead; run this again once the rows are there. The same holds for the order
+bubbles' drop rows (`Go`), which never exceed "Json/Drop".
+
+Run it from anywhere; it reads the home's layout from tools/gen_home and writes into assets/.
+
+    python3 tools/gen_steps/gen_steps.py
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "gen_home"))
+import gen_home  # noqa: E402  (the layout: rooms, sites, study points, world objects)
+
+ASSETS = gen_home.ASSETS
+JSON_DIR = os.path.join(ASSETS, "Json")
+STEPS = 168
+
+# --- prices
+# A step costs 50 coins and each one 6.5 % more than the one before; a room costs half as much
+# again, since it raises the income of every later step. Prices keep two significant digits.
+FIRST_PRICE, GROWTH, ROOM_FACTOR = 50, 1.065, 1.5
+
+# --- the chain
+# The steps that open room k (slot k, in slot order): the gaps widen as rooms get dearer.
+ROOM_STEPS = [1, 6, 15, 28, 45, 64, 85, 108, 132, 156]
+# Site i of the layout (slot 10 + i) and what stands there once rebuilt: (world object, use).
+SITE_PLAN = [("kitchen", "recipes"), ("workshop", "recipes"), ("forge", "tools"),
+             ("garden", "stars"), ("stable", "trip"), ("study", "talents"),
+             ("store", "capsules"), ("well", "stars")]
+ROOM_MODEL = {0: "lobby"}  # the front hall; every other slot becomes a guest room
+TYPE_ROOM, TYPE_STAR, TYPE_RECIPES, TYPE_TOOLS = 1, 2, 5, 6
+TYPE_TALENTS, TYPE_TRIP, TYPE_CAPSULES, TYPE_POINT = 7, 8, 12, 13
+USE_TYPE = {"recipes": TYPE_RECIPES, "tools": TYPE_TOOLS, "talents": TYPE_TALENTS,
+            "trip": TYPE_TRIP, "capsules": TYPE_CAPSULES, "stars": TYPE_STAR}
+CAPSULE_MACHINE, CAPSULE_PRICE = 1, 200  # the store's machine type and its price per draw
+TOOL_MATERIAL = 0  # the item the forge asks for with each enhancement
+# The picture the confirmation panel shows for rooms and stations (an Icon position; 0 would
+# close the panel at once, so such a step could never be bought).
+PANEL_ICON = 1
+NOT_ENOUGH_COINS = 7  # the Language position of the build button's toast
+DROPS_FIRST, DROPS_EVERY = 2, 6  # order-bubble drop rows: 2 at step 1, one more every 6 steps
+
+ROOM_NAMES = ["Front hall"] + ["Guest room %d" % k for k in range(1, gen_home.ROOMS)]
+SITE_NAMES = {"kitchen": "Kitchen", "workshop": "Workshop", "forge": "Forge", "garden": "Garden",
+              "stable": "Stable", "study": "Study", "store": "Store", "well": "Well"}
+
+
+def read_rows(name):
+    with open(os.path.join(JSON_DIR, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def price(step, is_room):
+    raw = FIRST_PRICE * GROWTH ** (step - 1) * (ROOM_FACTOR if is_room and step > 1 else 1)
+    digits = len(str(int(raw)))
+    unit = 10 ** max(0, digits - 2)
+    return max(unit, int(round(raw / unit)) * unit)
+
+
+def star_level(step):
+    """Star level 1 at the first step rising evenly to 24 at the last."""
+    return 1 + (23 * (step - 1)) // (STEPS - 1)
+
+
+class Names:
+    """Language rows by text: found where they are, appended where they are not."""
+
+    def __init__(self):
+        self.rows = read_rows("Language")
+        self.changed = False
+
+    def position(self, text):
+        for i, row in enumerate(self.rows):
+            if row["StrShow"] == text:
+                return i
+        self.rows.append({"Id": len(self.rows), "StrShow": text})
+        self.changed = True
+        return len(self.rows) - 1
+
+    def fill(self, position, text):
+        """A text the code reads at a fixed position: written there while the row is empty."""
+        if not self.rows[position]["StrShow"]:
+            self.rows[position]["StrShow"] = text
+            self.changed = True
+
+
+class Blocks:
+    """Four consecutive rows of a table, handed out in turn; None when the table is too short."""
+
+    def __init__(self, count):
+        self.blocks = count // 4
+        self.next = 0
+
+    def take(self):
+        if self.blocks == 0:
+            return None
+        first = 4 * (self.next % self.blocks)
+        self.next += 1
+        return first
+
+
+def site_steps():
+    """The steps that rebuild a site, in order: every step that is not a room or a point."""
+    points = {step: i for i, step in enumerate(gen_home.POINT_STEPS) if step not in ROOM_STEPS}
+    return points, [s for s in range(1, STEPS + 1) if s not in ROOM_STEPS and s not in points]
+
+
+def row(step, reb, kind, model, name, book=0, ro=0, rb=0, icon=0, drops=0):
+    return {"GetIntID": 0, "Id": step, "RebId": reb, "Type": kind, "bookId": book, "Go": drops,
+            "Bo": price(step, kind == TYPE_ROOM), "MapId": model, "NpcId": icon, "Name": name,
+            "RoomPn": rb, "RoomID": ro}
+
+
+def chain():
+    names = Names()
+    names.fill(NOT_ENOUGH_COINS, "Not enough coins")
+    world = {key: value[0] for key, value in gen_home.WORLD.items()}
+    recipes, tools = Blocks(len(read_rows("MakeGroup"))), Blocks(len(read_rows("Tool")))
+    drop_rows = len(read_rows("Drop"))
+    points, others = site_steps()
+    star_sites = [i for i, (_, use) in enumerate(SITE_PLAN) if use == "stars"]
+    plan = {}
+    for k, step in enumerate(ROOM_STEPS):
+        model = world[ROOM_MODEL.get(k, "room")]
+        plan[step] = dict(reb=k, kind=TYPE_ROOM, model=model, icon=PANEL_ICON,
+                          name=names.position(ROOM_NAMES[k]))
+    for n, (step, point) in enumerate(sorted(points.items())):
+        site = star_sites[n % len(star_sites)]
+        plan[step] = dict(reb=gen_home.ROOMS + site, kind=TYPE_POINT,
+                          model=world[SITE_PLAN[site][0]], ro=point, rb=star_level(step),
+                          name=names.position(SITE_NAMES[SITE_PLAN[site][0]]))
+    for n, step in enumerate(others):
+        site = n % len(SITE_PLAN)
+        what, use = SITE_PLAN[site]
+        entry = dict(reb=gen_home.ROOMS + site, model=world[what],
+                     name=names.position(SITE_NAMES[what]))
+        block = {"recipes": recipes, "tools": tools}.get(use)
+        first = block.take() if block else None
+        kind = USE_TYPE[use] if block is None or first is not None else TYPE_STAR
+        entry["kind"] = kind
+        if kind == TYPE_STAR:
+            entry["rb"] = star_level(step)
+        elif kind == TYPE_RECIPES:
+            entry.update(book=first, icon=PANEL_ICON)
+        elif kind == TYPE_TOOLS:
+            entry.update(book=first, ro=first, rb=TOOL_MATERIAL, icon=PANEL_ICON)
+        elif kind == TYPE_CAPSULES:
+            entry.update(ro=CAPSULE_MACHINE, rb=CAPSULE_PRICE)
+        plan[step] = entry
+    rows = []
+    for step in range(1, STEPS + 1):
+        drops = min(drop_rows, DROPS_FIRST + (step - 1) // DROPS_EVERY)
+        rows.append(row(step, drops=drops, **plan[step]))
+    return rows, names
+
+
+# --- effect templates
+def effect(name, shape_node, plays_at_once, seconds):
+    return {"name": name, "scripts": [{"type": "ParticleSystem", "duration": seconds,
+                                       "playOnAwake": plays_at_once}],
+            "children": [shape_node]}
+
+
+def effect_templates():
+    cloud = gen_home.shape("sphere", (5, 3.5, 5), (0.96, 0.96, 1.0), (0, 1.5, 0), "Puff")
+    cloud["scripts"][0]["a"] = 0.8
+    ring = gen_home.shape("cylinder", (9, 0.05, 9), (0.55, 0.35, 0.95), (0, 0.05, 0), "Ring")
+    ring["scripts"][0]["a"] = 0.6
+    small_ring = gen_home.shape("cylinder", (5, 0.05, 5), (0.35, 0.75, 0.95), (0, 0.05, 0), "Ring")
+    small_ring["scripts"][0]["a"] = 0.6
+    # The cloud waits for its script to start it; the circles play as soon as they are made.
+    return {"Effects/yunwu001": effect("yunwu001", cloud, False, 1.5),
+            "Effects/fazhen002": effect("fazhen002", ring, True, 2.0),
+            "Effects/fazhen003": effect("fazhen003", small_ring, True, 2.0)}
+
+
+def main():
+    rows, names = chain()
+    gen_home.write_json(os.path.join(JSON_DIR, "MapProp.json"), rows, rows=True)
+    if names.changed:
+        gen_home.write_json(os.path.join(JSON_DIR, "Language.json"), names.rows, rows=True)
+    for path, node in effect_templates().items():
+        gen_home.write_json(os.path.join(ASSETS, "Templates", "Obj", path + ".json"), node)
+    total = sum(r["Bo"] for r in rows)
+    kinds = {}
+    for r in rows:
+        kinds[r["Type"]] = kinds.get(r["Type"], 0) + 1
+    print("steps by type:", dict(sorted(kinds.items())))
+    print("prices: step 1 %d, step 84 %d, step 168 %d, the whole chain %d"
+          % (rows[0]["Bo"], rows[83]["Bo"], rows[-1]["Bo"], total))
+
+
+if __name__ == "__main__":
+    main()
