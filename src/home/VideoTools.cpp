@@ -93,7 +93,7 @@ void PayPending(UiManager& hub) {
         case AdRewardKind::BuildStep:
             ReportChargeDone(hub);
             ClearOrder(hub);
-            RunBuildStep("FreeBu");
+            RunBuildStep(&MainPanelCtrl::FreeBu);
             break;
         case AdRewardKind::ToolLevel:
             PayThenClear(hub, kind, "EquipPanelCtrl::AdInt");
@@ -144,11 +144,14 @@ std::string_view AdItemCode(AdRewardKind kind) {
     }
 }
 
-bool RunBuildStep(const char* method) {
+bool RunBuildStep(void (MainPanelCtrl::*step)()) {
     MainPanelCtrl* hud = Hud();
-    if (hud && hud->gameObject()->SendMessage(method)) return true;
-    eng::Log::Debug(std::string("build step: the HUD has no ") + method + "; nothing done");
-    return false;
+    if (!hud) {
+        eng::Log::Debug("build step: no HUD in this scene; nothing done");
+        return false;
+    }
+    (hud->*step)();
+    return true;
 }
 
 bool IsDevEnvironment() {

@@ -15,6 +15,8 @@
 
 #include "shell/AdRewardKind.h"
 
+class MainPanelCtrl;
+
 namespace Tools {
 
 // The code the offer of `kind` reports as item, currency and payment type; empty outside 1..10.
@@ -45,10 +47,9 @@ void ConnectRewardedVideos();
 // pending kind through the panel on which the offer was made.
 void AdRewardDispatch();
 
-// The build chain's purchase on the HUD controller, called by name as the HUD's buttons call it:
-// "Bu" pays for the next step, "FreeBu" takes it free. False, with a debug line, when the HUD
-// has no such step.
-bool RunBuildStep(const char* method);
+// A build-chain step of the HUD controller (MainPanelCtrl::Bu pays for the next build step,
+// MainPanelCtrl::FreeBu takes it free). False, with a debug line, when the scene has no HUD.
+bool RunBuildStep(void (MainPanelCtrl::*step)());
 
 // Kind 1: the energy maximum rises by 10 up to 9999, the energy fills up, and a toast says so.
 void MaxEnergyReward();

@@ -11,6 +11,7 @@
 #include "app/PlayScript.h"
 #include "common/GameFixture.h"
 #include "home/MainPanel/MainPanelManager.h"
+#include "home/MainPanel/MainPanelView.h"
 #include "home/PrayPanel/PrayPanelCtrl.h"
 #include "home/PrayPanel/PrayPanelManager.h"
 #include "home/PrayPanel/PrayPanelView.h"
@@ -25,22 +26,8 @@
 
 namespace {
 
-// Stands in for the build chain's purchase on the HUD: counts what the panel and the video ask.
-class BuildChainProbe : public eng::Script {
-    ENG_SCRIPT(BuildChainProbe, eng::Script)
-public:
-    int paid = 0;
-    int free = 0;
-    void Bu() { ++paid; }
-    void FreeBu() { ++free; }
-    ENG_METHODS(Bu, FreeBu)
-};
-
 class RewardedVideo : public GameFixture {
 protected:
-    static constexpr int kStep = 1;  // the second step, a room
-    static constexpr int64_t kPrice = 500;
-
     void SetUp() override {
         GameFixture::SetUp();
         eng::AnalyticsRecorder::Shared().Clear();
@@ -53,33 +40,34 @@ protected:
         engine = std::make_unique<eng::Engine>(o);
     }
 
-    // A new game in "Main" whose next step is the room at `kStep`, with the confirmation panel
-    // open on it.
-    ::Archive& EnterAtRoomStep(int64_t coins) {
+    // A new game's world whose next step is the first room after the first step (`room`), with
+    // `coins(price)` coins, entered in "Main" with the HUD's build button tapped: the
+    // confirmation panel opens on it.
+    template <class Coins>
+    ::Archive& TapBuildAtRoomStep(Coins coins) {
         ::Data& slot = StartWithSlot();
+        room = RoomStep();
         slot.completed.clear();
         for (const ::MapReB& row : Tables().mapreb)
             slot.completed.push_back({row.Id, row.NpcId, row.State});
-        Tables().mapprop = {Step(1, 1, 0), Step(2, 1, 0), Step(3, 5, 4), Step(4, 6, 2)};
-        slot.AcctonArchive[0].NBuId = kStep + 1;
-        slot.AcctonArchive[0].Bo = coins;
+        ::Archive& saved = slot.AcctonArchive[0];
+        saved.NBuId = room.Id;
+        saved.Bo = coins(room.Bo);
         EXPECT_TRUE(engine->scenes().LoadScene("Main"));
         engine->RunFrames(1);
-        UiManager& hub = *UiManager::_Instance;
-        probe = hub.MainPanel->AddComponent<BuildChainProbe>();
-        Open(kStep, 1);
-        return hub.playerdata->AcctonArchive[0];
+        EXPECT_EQ(Play("tap Canvas/MainPanel/Bg/Bu\n"), 0) << log.str();
+        return UiManager::_Instance->playerdata->AcctonArchive[0];
+    }
+    ::Archive& TapBuildAtRoomStep() {
+        return TapBuildAtRoomStep([](int64_t) { return int64_t{0}; });
     }
 
-    static ::MapProp Step(int id, int type, int bookId) {
-        ::MapProp row;
-        row.Id = id;
-        row.Type = type;
-        row.bookId = bookId;
-        row.Bo = kPrice;
-        row.NpcId = 3;
-        row.Name = 2;
-        return row;
+    // The first room step the build button does not buy at once.
+    static ::MapProp RoomStep() {
+        for (const ::MapProp& row : Tables().mapprop)
+            if (row.Id != 1 && row.Type == PrayPanelCtrl::kRoom && row.NpcId != 0) return row;
+        ADD_FAILURE() << "the build chain has no room step after the first";
+        return {};
     }
 
     // Products and tools named by distinct texts, and recipes making product k + 1 of row k.
@@ -129,24 +117,30 @@ protected:
 
     static const eng::AnalyticsRecorder& Analytics() { return eng::AnalyticsRecorder::Shared(); }
 
-    eng::Ref<BuildChainProbe> probe;
+    ::MapProp room;
     std::ostringstream log;
 };
 
-TEST_F(RewardedVideo, TheRoomStepShowsItsPictureAndTheStationsListTheirFourRows) {
-    EnterAtRoomStep(1000);
+TEST_F(RewardedVideo, TheBuildButtonOpensTheRoomStepWithItsPictureAndTheStationsListFourRows) {
+    const ::Archive& record = TapBuildAtRoomStep();
+    ASSERT_TRUE(UiManager::_Instance->PrayPanel);
     EXPECT_TRUE(PanelOpen());
-    EXPECT_EQ(View().BoT->text, "500");
-    EXPECT_EQ(View().Name->text, Tools::StrAt(2));
+    EXPECT_EQ(record.NBuId, room.Id) << "nothing is bought by opening the panel";
+    EXPECT_EQ(View().BoT->text, std::to_string(room.Bo));
+    EXPECT_EQ(View().Name->text, Tools::StrAt(room.Name));
     EXPECT_TRUE(View().Gods->gameObject()->activeSelf());
-    EXPECT_EQ(View().Gods->sprite, Tools::ToIcon(3));
+    EXPECT_EQ(View().Gods->sprite, Tools::ToIcon(room.NpcId));
     EXPECT_FALSE(View().Icon->gameObject()->activeSelf());
     EXPECT_FALSE(View().ItemList()->activeSelf());
     EXPECT_TRUE(RowTexts().empty());
 
     DataManager& dm = Tables();
     StockStationTables(dm);
-    Open(2, 5);  // production station, recipes 4..7
+    ::MapProp station = room;
+    station.bookId = 4;
+    dm.mapprop.push_back(station);
+    const int at = int(dm.mapprop.size()) - 1;
+    Open(at, PrayPanelCtrl::kProduction);  // recipes 4..7
     std::vector<std::string> products;
     for (int k = 4; k < 8; ++k)
         products.push_back(Tools::StrAt(dm.prop.at(dm.makegroup.at(k).OutP).NameTX));
@@ -155,39 +149,43 @@ TEST_F(RewardedVideo, TheRoomStepShowsItsPictureAndTheStationsListTheirFourRows)
     EXPECT_TRUE(View().Icon->gameObject()->activeSelf());
     EXPECT_TRUE(View().ItemList()->activeSelf());
 
-    Open(3, 6);  // tool station, tools 2..5; the station's rows replace the recipes
+    dm.mapprop[at].bookId = 2;
+    Open(at, PrayPanelCtrl::kToolStation);  // tools 2..5 replace the recipes
     std::vector<std::string> tools;
     for (int k = 2; k < 6; ++k) tools.push_back(Tools::StrAt(dm.tool.at(k).NameTX));
     EXPECT_EQ(RowTexts(), tools);
 
-    Tables().mapprop[3].NpcId = 0;  // a step without a picture closes the panel
-    Open(3, 6);
+    dm.mapprop[at].NpcId = 0;  // a step without a picture closes the panel
+    Open(at, PrayPanelCtrl::kToolStation);
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(Ctrl().Bo, 0);
     EXPECT_TRUE(RowTexts().empty());
 }
 
-TEST_F(RewardedVideo, PayingNeedsThePriceAndBuysThroughTheBuildChain) {
-    ::Archive& record = EnterAtRoomStep(kPrice - 1);
+TEST_F(RewardedVideo, PayingNeedsThePriceAndBuysTheStep) {
+    ::Archive& record = TapBuildAtRoomStep([](int64_t price) { return price - 1; });
     ASSERT_EQ(Play("tap Canvas/PrayPanel/Bg/BoBtn\n"), 0) << log.str();
-    EXPECT_EQ(probe->paid, 0);
+    EXPECT_EQ(record.NBuId, room.Id);
     EXPECT_TRUE(PanelOpen()) << "too few coins keeps the panel open";
     EXPECT_TRUE(eng::Notice::Has("toast", Tools::StrAt(PrayPanelCtrl::kTooFewCoinsText)));
 
-    record.Bo = kPrice;
+    record.Bo = room.Bo;
     ASSERT_EQ(Play("tap Canvas/PrayPanel/Bg/BoBtn\n"), 0) << log.str();
-    EXPECT_EQ(probe->paid, 1);
+    EXPECT_EQ(record.NBuId, room.Id + 1);
+    EXPECT_EQ(record.Bo, 0);
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(Ctrl().Bo, 0);
+    EXPECT_EQ(Analytics().Count("chargeRequest"), 0);
 }
 
 TEST_F(RewardedVideo, AClosedVideoGrantsTheFreeStepAndReportsTheOrder) {
-    EnterAtRoomStep(0);
+    ::Archive& record = TapBuildAtRoomStep([](int64_t price) { return price; });
     UiManager& hub = *UiManager::_Instance;
     ASSERT_EQ(Play("tap Canvas/PrayPanel/Bg/AdBtn\n"), 0) << log.str();
     EXPECT_FALSE(PanelOpen()) << "the panel closes as the video starts";
     ASSERT_TRUE(Ads().IsShowing());
     EXPECT_EQ(hub.dreamType, AdRewardKind::BuildStep);
+    EXPECT_EQ(record.NBuId, room.Id);
 
     const std::string device = engine->device().DeviceId();
     const std::string order = hub.OdID;
@@ -195,8 +193,8 @@ TEST_F(RewardedVideo, AClosedVideoGrantsTheFreeStepAndReportsTheOrder) {
         std::regex_match(order, std::regex(device + "_2024-03-01T12:00:[0-9.]+.*_[0-9]{1,2}")))
         << order;
     EXPECT_LT(std::stoi(order.substr(order.rfind('_') + 1)), 99);
-    ASSERT_EQ(Analytics().events().size(), 1u);
-    const eng::AnalyticsEvent& request = Analytics().events()[0];
+    ASSERT_EQ(Analytics().Count("chargeRequest"), 1);
+    const eng::AnalyticsEvent& request = Analytics().events().back();
     EXPECT_EQ(request.event, "chargeRequest");
     EXPECT_EQ(request.id, order);
     EXPECT_EQ(request.item, "Buid");
@@ -207,12 +205,11 @@ TEST_F(RewardedVideo, AClosedVideoGrantsTheFreeStepAndReportsTheOrder) {
 
     // The close button comes after the countdown; nothing is paid before the video closes.
     ASSERT_EQ(Play("wait 2\nexpect VideoCanvas/VideoPanel/Bg/CloseBtn active false\nwait 3.1\n"
-                   "tap VideoCanvas/VideoPanel/Bg/CloseBtn\n"),
+                   "tap VideoCanvas/VideoPanel/Bg/CloseBtn\nframes 1\n"),
               0)
         << log.str();
-    engine->RunFrames(1);
-    EXPECT_EQ(probe->free, 1);
-    EXPECT_EQ(probe->paid, 0);
+    EXPECT_EQ(record.NBuId, room.Id + 1) << "the free step";
+    EXPECT_EQ(record.Bo, room.Bo) << "without paying";
     EXPECT_EQ(Analytics().Count("chargeSuccess", order), 1);
     EXPECT_EQ(hub.dreamType, AdRewardKind::None);
     EXPECT_TRUE(hub.OdID.empty());
@@ -224,7 +221,7 @@ TEST_F(RewardedVideo, AClosedVideoGrantsTheFreeStepAndReportsTheOrder) {
 }
 
 TEST_F(RewardedVideo, AnOfferWithoutAVideoStaysPendingUntilTheNextClosedVideo) {
-    EnterAtRoomStep(0);
+    ::Archive& record = TapBuildAtRoomStep();
     UiManager& hub = *UiManager::_Instance;
     Tools::ConnectRewardedVideos();
     Ads().Dispose();
@@ -235,23 +232,23 @@ TEST_F(RewardedVideo, AnOfferWithoutAVideoStaysPendingUntilTheNextClosedVideo) {
     EXPECT_EQ(Ads().status(), eng::DesktopAdClient::kLoadFirst);
     EXPECT_EQ(hub.dreamType, AdRewardKind::BuildStep);
     EXPECT_EQ(Analytics().Count("chargeRequest", hub.OdID), 1) << "reported all the same";
-    EXPECT_EQ(probe->free, 0);
+    EXPECT_EQ(record.NBuId, room.Id);
     const std::string order = hub.OdID;
 
     Ads().SetLoadsVideos(true);
     Ads().RequestVideo();
     Ads().ShowVideo();
     ASSERT_EQ(Play("wait 5.1\ntap VideoCanvas/VideoPanel/Bg/CloseBtn\nframes 1\n"), 0) << log.str();
-    EXPECT_EQ(probe->free, 1);
+    EXPECT_EQ(record.NBuId, room.Id + 1);
     EXPECT_EQ(Analytics().Count("chargeSuccess", order), 1);
     EXPECT_EQ(hub.dreamType, AdRewardKind::None);
 }
 
 TEST_F(RewardedVideo, TheDevelopmentEnvironmentGrantsAtOnceWithoutVideoOrReports) {
     UseDevEnvironment();
-    EnterAtRoomStep(0);
+    const ::Archive& record = TapBuildAtRoomStep();
     ASSERT_EQ(Play("tap Canvas/PrayPanel/Bg/AdBtn\n"), 0) << log.str();
-    EXPECT_EQ(probe->free, 1);
+    EXPECT_EQ(record.NBuId, room.Id + 1);
     EXPECT_FALSE(PanelOpen());
     EXPECT_FALSE(Ads().IsShowing());
     EXPECT_EQ(UiManager::_Instance->dreamType, AdRewardKind::None);
@@ -261,7 +258,7 @@ TEST_F(RewardedVideo, TheDevelopmentEnvironmentGrantsAtOnceWithoutVideoOrReports
 }
 
 TEST_F(RewardedVideo, MaxEnergyRisesByTenUpTo9999AndFillsTheEnergy) {
-    ::Archive& record = EnterAtRoomStep(0);
+    ::Archive& record = TapBuildAtRoomStep();
     UiManager& hub = *UiManager::_Instance;
     const std::pair<int, int> cases[] = {{200, 210}, {9995, 9999}, {9999, 9999}, {12000, 9999}};
     for (auto [before, after] : cases) {
@@ -272,6 +269,7 @@ TEST_F(RewardedVideo, MaxEnergyRisesByTenUpTo9999AndFillsTheEnergy) {
         Tools::AdRewardDispatch();
         EXPECT_EQ(record.MaxPlayerPower, after) << before;
         EXPECT_EQ(record.PlayerPower, after) << before;
+        EXPECT_EQ(hub.MainPanelManager->MainPanelview->EpMax->text, std::to_string(after));
         EXPECT_EQ(hub.dreamType, AdRewardKind::None);
         EXPECT_TRUE(hub.OdID.empty());
     }
@@ -280,14 +278,15 @@ TEST_F(RewardedVideo, MaxEnergyRisesByTenUpTo9999AndFillsTheEnergy) {
 }
 
 TEST_F(RewardedVideo, NothingPendingPaysNothingButTheNextVideoIsStillAskedFor) {
-    EnterAtRoomStep(0);
+    const ::Archive& record = TapBuildAtRoomStep();
     UiManager& hub = *UiManager::_Instance;
+    const int step = record.NBuId;
     for (int kind : {0, 11}) {
         hub.dreamType = static_cast<AdRewardKind>(kind);
         Ads().Dispose();
         Tools::AdRewardDispatch();
         EXPECT_TRUE(Ads().HasVideo()) << kind;
-        EXPECT_EQ(probe->free, 0);
+        EXPECT_EQ(record.NBuId, step);
     }
     EXPECT_EQ(Analytics().Count("chargeSuccess"), 0);
 }

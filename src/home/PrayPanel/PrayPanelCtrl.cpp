@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "home/MainPanel/MainPanelCtrl.h"
 #include "home/PrayPanel/PrayPanelManager.h"
 #include "home/PrayPanel/PrayPanelView.h"
 #include "home/VideoTools.h"
@@ -88,12 +89,13 @@ void PrayPanelCtrl::BoGo() {
         Tools::HinPanel(Tools::StrAt(kTooFewCoinsText));
         return;
     }
-    Tools::RunBuildStep("Bu");
+    Tools::RunBuildStep(&MainPanelCtrl::Bu);
     Back();
 }
 
 void PrayPanelCtrl::AdGo() {
-    Tools::OfferRewardedVideo(AdRewardKind::BuildStep, [] { Tools::RunBuildStep("FreeBu"); });
+    Tools::OfferRewardedVideo(AdRewardKind::BuildStep,
+                              [] { Tools::RunBuildStep(&MainPanelCtrl::FreeBu); });
     Back();
 }
 
