@@ -15,6 +15,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "shell/DataManager.h"
@@ -64,6 +65,13 @@ float Ratio(const ::Archive& r) {
     return r.MaxPlayerPower > 0 ? static_cast<float>(r.PlayerPower) / r.MaxPlayerPower : 1.0f;
 }
 
+// Where a widget stands now: laid out first, so that a widget not drawn yet reads its real place
+// and a move made right after is kept by the next layout.
+glm::vec3 LaidOut(eng::Object& widget) {
+    eng::RectTransform::ScreenRectOf(&widget);
+    return widget.position();
+}
+
 void SetShown(eng::Component* widget, bool shown) {
     if (widget) widget->object()->SetActive(shown);
 }
@@ -104,7 +112,7 @@ void MainPanelCtrl::Start() {
         if (r.NBuId == 4)
             PlacePointer({400, 500, 0}, 315);
         else if (view && view->BuBtn)
-            PlacePointer(view->BuBtn->gameObject()->position() + glm::vec3(-100, 100, 0), 135);
+            PlacePointer(LaidOut(*view->BuBtn->gameObject()) + glm::vec3(-100, 100, 0), 135);
         ZyT = 1;
     } else {
         Toast(kWelcomeBack);
@@ -252,10 +260,11 @@ void MainPanelCtrl::FlyStar() {
     view->ObjBtnBox->sprite = Tools::ToIcon(firstTier ? kStarIcon : kSecondStarIcon);
     eng::Object* box = view->ObjBtnBox->object();
     box->SetActive(true);
+    LaidOut(*box);
     XingMove* flight = box->GetComponent<XingMove>();
     if (!flight) flight = box->AddComponent<XingMove>();
     flight->SetEnabled(true);
-    flight->Init(target->position());
+    flight->Init(LaidOut(*target));
 }
 
 // --- unlock-step button
@@ -362,6 +371,7 @@ void MainPanelCtrl::PlacePointer(const glm::vec3& position, float degrees) {
     MainPanelView* view = View();
     if (!view || !view->Zy) return;
     eng::Object& pointer = *view->Zy;
+    LaidOut(pointer);
     if (view->BuBtn) pointer.SetParent(view->BuBtn->gameObject(), true);
     pointer.SetPosition(position);
     pointer.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
@@ -384,14 +394,14 @@ void MainPanelCtrl::GuideOnBuildTap() {
 void MainPanelCtrl::ZyS() {
     MainPanelView* view = View();
     Toast(kBubbleHint);
-    if (view && view->Dd) PlacePointer(view->Dd->position() + glm::vec3(360, -220, 0), 180);
+    if (view && view->Dd) PlacePointer(LaidOut(*view->Dd) + glm::vec3(360, -220, 0), 180);
 }
 
 void MainPanelCtrl::ZyOver() {
     MainPanelView* view = View();
     Toast(kTripButtonHint);
     if (view && view->ProBtn)
-        PlacePointer(view->ProBtn->gameObject()->position() + glm::vec3(0, 120, 0), 90);
+        PlacePointer(LaidOut(*view->ProBtn->gameObject()) + glm::vec3(0, 120, 0), 90);
 }
 
 // --- buttons

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
@@ -26,9 +27,13 @@ eng::Object* ProfileButton() {
 }  // namespace
 
 void OpXiao::Init() {
+    eng::RectTransform::ScreenRectOf(gameObject());  // its own place, laid out
     home = gameObject()->position();
     gameObject()->SetLocalScale(glm::vec3(0));
-    if (eng::Object* profile = ProfileButton()) gameObject()->SetPosition(profile->position());
+    if (eng::Object* profile = ProfileButton()) {
+        eng::RectTransform::ScreenRectOf(profile);
+        gameObject()->SetPosition(profile->position());
+    }
     Tools::HinPanel(Tools::StrAt(kUnlockReady));
     m = 0;
     flying = true;
