@@ -7,6 +7,7 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
+#include "platform/core/Guard.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,10 +19,14 @@ namespace {
 
 class BuildChain : public WorldFixture {
 protected:
-    // A new game's slot brought to step `step` (every earlier step's slot record as bought)
+    void SetUp() override {
+        WorldFixture::SetUp();
+        slot_ = &StartNewGame();
+    }
+    // The new game's slot brought to step `step` (every earlier step's slot record as bought)
     // with `coins`, then "Main" and the HUD's first frame.
     ::Archive& EnterAt(int step, int64_t coins) {
-        ::Data& slot = StartNewGame();
+        ::Data& slot = *slot_;
         ::Archive& r = slot.AcctonArchive[0];
         for (const ::MapProp& row : Tables().mapprop) {
             if (row.Id >= step) break;
@@ -49,6 +54,7 @@ protected:
     void Seconds(float s) {
         for (float t = 0; t < s - 1e-4f; t += 0.25f) engine->Frame(0.25f);
     }
+    ::Data* slot_ = nullptr;
     const ::Archive& Saved() { return FileAccounts().front().AcctonData.at(0).AcctonArchive.at(0); }
 };
 
@@ -114,8 +120,8 @@ TEST_F(BuildChain, TheLastStepShowsMaxAndHidesTheButton) {
     EXPECT_FALSE(View().BuBtn->gameObject()->activeSelf());
     EXPECT_FALSE(View().Bhd->gameObject()->activeSelf());
     EXPECT_EQ(Saved().NBuId, MainPanelCtrl::kBuildSteps + 1);
-    // A free step past the chain changes nothing (its row is missing).
-    Ctrl().FreeBu();
+    // A free step past the chain (a video's reward, say) ends at the missing row, counting nothing.
+    EXPECT_FALSE(eng::Guarded("free step", [&] { Ctrl().FreeBu(); }));
     EXPECT_EQ(r.NBuId, MainPanelCtrl::kBuildSteps + 1);
 }
 
@@ -153,7 +159,6 @@ TEST_F(BuildChain, AStationStepGivesItsTapTargetAndAFreeStepDoesNotPay) {
 }
 
 TEST_F(BuildChain, TheShippedChainPassesItsContentCheck) {
-    StartWithSlot();
     eng::Resources assets(HOMESTEAD_ASSETS_DIR);
     for (const auto& p : CheckBuildSteps(Tables(), assets)) ADD_FAILURE() << p.reason;
     // A broken row is named.
