@@ -204,7 +204,8 @@ TEST_F(RewardedVideo, AClosedVideoGrantsTheFreeStepAndReportsTheOrder) {
     EXPECT_EQ(request.virtualAmount, 1.0);
 
     // The close button comes after the countdown; nothing is paid before the video closes.
-    ASSERT_EQ(Play("wait 2\nexpect VideoCanvas/VideoPanel/Bg/CloseBtn active false\nwait 3.1\n"
+    ASSERT_EQ(Play("wait 2\nexpect VideoCanvas/VideoPanel/Bg/CloseBtn active false\n"
+                   "expect VideoCanvas/VideoPanel/Bg/Count text 3\nwait 3.1\n"
                    "tap VideoCanvas/VideoPanel/Bg/CloseBtn\nframes 1\n"),
               0)
         << log.str();
