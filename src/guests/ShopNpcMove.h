@@ -1,6 +1,7 @@
 #pragma once
-// An inn guest. The template carries it; the guest's life (routes, seats, payments) comes with
-// the guests. Here: what a guest seated from the save is given.
+// An inn guest: walks its arrival route to the inn door, is let in or turned back there, walks
+// the inn route of the room it drew, sits and does the room's activity on up to four seats,
+// paying a fee each time, then leaves by its exit route to its leaving point.
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -11,22 +12,89 @@
 class ShopNpcMove : public eng::Script {
     ENG_SCRIPT(ShopNpcMove, eng::Script)
 public:
-    bool isMove = false;                    // false = not walking
-    bool isGoods = false;                   // true = has ordered
-    int RebMapId = 0;                       // the room's rebuild slot
-    int shopid = 0;                         // the ordered menu row
-    int id = 0;                             // the seat index
-    std::vector<glm::vec3> LeavePositions;  // the exit route
+    // --- set or read by the spawners, the parked cars and the order-guest restore
+    int InType = 0;  // 0 walk-in, 9 driver of a parked car, 10 brought by the flying carrier
+    eng::Ref<eng::Object> MyCar;
+    glm::vec3 EndP{186, 2, 92};             // leaving point, where the guest is removed
+    std::vector<glm::vec3> LeavePositions;  // exit route
+    int shopid = 0;                         // ordered dish
+    int id = 0;                             // inn id of an order guest's record
+    int RebMapId = 0;
+    bool isGoods = false;
+    bool isMove = false;
     bool isTrigger = false;
-    int DoTime = 0;  // seconds of the activity under way
-    int state = 0;
-    eng::Ref<eng::Object> stay;  // the order bubble shown
+    int innway = 0;  // not 0: the room draw at the door is skipped
 
-    // The order bubble: "DisplayStatus" 1.5 above the guest.
-    void displayStatus();
-    // Starts the seated guest's activity of `Time` seconds (the fee comes with the coins).
+    // --- the state machine
+    int st = 9;  // 9 made, 0 arrival, 1 inn route, 2 to the seat, 5 activity, 3 exit, 4 leaving
+    int goty = 0;
+    std::vector<glm::vec3> IntoPos;
+    int Intoindex = 0;
+    std::vector<glm::vec3> positions;
+    int index = 0;
+    int Leaveindex = 0;
+    float speed = 0.8f;  // the animator's "Speed" while walking
+    float Msp = 1.5f;    // units a second
+    int MyRoom = 0;
+    eng::Ref<eng::Object> Room;
+    eng::Ref<eng::Object> Build;  // the seat
+    glm::vec3 End{0.0f};
+    glm::vec3 EndT{0.0f};
+    float DoTime = 0;
+    int Tu = 3;  // further activities allowed
+    glm::vec3 Enda{155, 2.6f, 92.5f};
+    glm::vec3 Endb{158, 2.6f, 92.5f};
+    glm::vec3 Endc{159, 2, 92.5f};
+    glm::vec3 Endd{163, 2, 92.5f};
+    eng::Ref<eng::Object> stay;  // the order bubble
+
+    void Init();
+    // Guest route `type` (1..8) as the arrival route; other numbers keep the route.
+    void PosDo(int type);
+    // Pays the seat fee and starts an activity of `Time` seconds.
     void DoThing(int Time, int over_type);
+    void displayStatus();
+    void DesStatus();
+    void Canyu();
+    void JiXu();
+    // Whether the guest holds one of the inn's places now (counted in NPp).
+    bool CountedInside() const;
 
-    ENG_FIELDS(isMove, isGoods, RebMapId, shopid, id, isTrigger)
-    ENG_METHODS(displayStatus)
+    // Animation events of the guest's clips.
+    void ShuiJiao();
+    void QiChuang();
+    void IsArchery();
+    void OutBusy() {}
+    void OverFish() {}
+    void OutAtt() {}
+
+    void FixedUpdate() override;
+
+    ENG_FIELDS(InType, shopid, id, RebMapId, isGoods, isMove, isTrigger, innway, speed, Msp)
+    ENG_METHODS(Init, PosDo, displayStatus, DesStatus, Canyu, JiXu, ShuiJiao, QiChuang, IsArchery,
+                OutBusy, OverFish, OutAtt)
+
+private:
+    // --- walking
+    bool WalkRoute(std::vector<glm::vec3>& route, int& next, bool snapAtEnd, bool setSpeed);
+    bool StepTo(const glm::vec3& target, float reach, bool lookLevel, bool local);
+    void Face(const glm::vec3& target);
+    // --- stages
+    void InorOut();
+    void TurnBack();
+    void LetIn(bool counted);
+    void ToLeve();
+    void GoDO();
+    void Work();
+    void Timer();
+    void LeaveMove();
+    void GoOut();
+    void Remove();
+    void FaXin();
+    // --- seats
+    eng::Object* FindRoom() const;
+    eng::Object* FreeSeat(eng::Object& room, int seats) const;
+    void TakeSeat(eng::Object& seat);
+    long long SeatFee() const;
+    void Pay(long long amount);
 };

@@ -221,10 +221,10 @@ def house(w, d, h, wall, roof, floor=(0.55, 0.45, 0.35), door=True, extra=()):
 
 
 def seats(count):
-    # A room's first children are its seats, named by their tip-level position.
-    return [{"name": str(10 + i), "position": [-2.5 + 5.0 * i, 0.3, -2.0],
-             "children": [shape("box", (1.6, 0.5, 2.4), (0.85, 0.85, 0.95), (0, 0.25, 0), "Bed")]}
-            for i in range(count)]
+    # A room's first children are its seats, named by their tip-level position. A seat is free
+    # while it has no children (a seated guest is its child), so the bed is drawn by the seat.
+    return [shape("box", (1.6, 0.5, 2.4), (0.85, 0.85, 0.95), (-2.5 + 5.0 * i, 0.3, -2.0),
+                  str(10 + i)) for i in range(count)]
 
 
 def templates():
@@ -335,6 +335,8 @@ def main():
     missing = named - made
     if missing:
         raise SystemExit("models without a template: " + ", ".join(sorted(missing)))
+    import gen_guests  # the inn's guests add their rows to the world tables written above
+    gen_guests.main()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,76 @@
+// One fixed step of the home with a full inn: as many guests inside as the inn holds, walking
+// and seated, more arriving from the four tickers and being turned back. Reported per guest.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "guests/ShopDeal.h"
+#include "guests/ShopNpcMove.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "shell/DataManager.h"
+#include "shell/UiManager.h"
+
+namespace {
+
+constexpr int kStepsPerTick = 500;  // the tickers send a guest every 10 s
+
+void SendGuests() {
+    ShopDeal::QiaoNpc();
+    ShopDeal::ZhenNpc();
+    ShopDeal::TanNpc();
+    ShopDeal::FeiNpc();
+}
+
+// "Initiate", then a slot of the local account with three rooms open, then "Main".
+void OpenHome(eng::Engine& engine) {
+    engine.scenes().LoadScene("Initiate");
+    engine.RunFrames(1);
+    DataManager& dm = *DataManager::_Instance;
+    dm.Curret = dm.acc.front();
+    dm.Curret->AcctonDataId = 1;
+    ::Data& slot = dm.Curret->AcctonData.at(0);
+    slot.Type = 1;
+    slot.AcctonArchive.assign(1, ::Archive{});
+    slot.completed.clear();
+    for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
+    for (int k = 0; k < 3; ++k) slot.completed.at(size_t(k)) = {k, k == 0 ? 2 : 3, 1};
+    slot.AcctonArchive[0].RoomId = 3;
+    engine.scenes().LoadScene("Main");
+    engine.Frame(1.0f / 30);
+}
+
+int Guests(eng::Engine& engine) {
+    return int(engine.scene().FindComponents<ShopNpcMove>().size());
+}
+
+void BM_FixedStepWithAFullInn(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("homestead-bench-guests-" + std::to_string(::getpid()));
+    eng::EngineOptions options;
+    options.assetsDir = HOMESTEAD_ASSETS_DIR;
+    options.dataDir = dir;
+    eng::Engine engine(options);
+    OpenHome(engine);
+    const ::Archive& record = UiManager::_Instance->playerdata->AcctonArchive.at(0);
+    // Fill the inn: guests every 2 s until as many are inside as it holds.
+    for (int s = 0; s < 600 * 50 && record.NPp < record.MPp; ++s) {
+        if (s % 100 == 0) SendGuests();
+        engine.Frame(eng::Time::fixedDeltaTime());
+    }
+    long long guests = 0, step = 0;
+    for (auto _ : state) {
+        if (++step % kStepsPerTick == 0) SendGuests();
+        engine.Frame(eng::Time::fixedDeltaTime());
+        guests += Guests(engine);
+    }
+    state.SetItemsProcessed(guests);
+    state.counters["inside"] = record.NPp;
+    state.counters["guests"] = Guests(engine);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FixedStepWithAFullInn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

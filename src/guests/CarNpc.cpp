@@ -1,0 +1,5 @@
+#include "guests/CarNpc.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(CarNpc)
