@@ -212,6 +212,12 @@ TEST_F(RewardedVideo, AClosedVideoGrantsTheFreeStepAndReportsTheOrder) {
     EXPECT_EQ(record.NBuId, room.Id + 1) << "the free step";
     EXPECT_EQ(record.Bo, room.Bo) << "without paying";
     EXPECT_EQ(Analytics().Count("chargeSuccess", order), 1);
+    // The build step's charge is reported done before the free step reports its missions.
+    std::vector<std::string> after;
+    for (const eng::AnalyticsEvent& e : Analytics().events())
+        if (e.event != "chargeRequest") after.push_back(e.event);
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"chargeSuccess", "missionCompleted", "missionBegin"}));
     EXPECT_EQ(hub.dreamType, AdRewardKind::None);
     EXPECT_TRUE(hub.OdID.empty());
     EXPECT_TRUE(Ads().HasVideo()) << "the next video is requested at once";
