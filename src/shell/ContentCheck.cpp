@@ -1,8 +1,9 @@
 #include "shell/ContentCheck.h"
 
+#include "guests/GuestContentCheck.h"
+#include "home/HomeContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
-#include "home/HomeContentCheck.h"
 #include "shell/TableList.h"
 #include "world/WorldContentCheck.h"
 
@@ -55,6 +56,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     problems.insert(problems.end(), ids.begin(), ids.end());
     std::vector<Problem> world = CheckWorldReferences(tables, assets);
     problems.insert(problems.end(), world.begin(), world.end());
+    std::vector<Problem> guests = CheckGuestReferences(tables, assets);
+    problems.insert(problems.end(), guests.begin(), guests.end());
     std::vector<Problem> home = CheckBuildSteps(tables, assets);
     problems.insert(problems.end(), home.begin(), home.end());
     return problems;
