@@ -7,8 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GameApp.h"
-#include "app/HeadlessRunner.h"
+#include "common/PlayedGame.h"
 #include "home/BuiChu.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
@@ -16,34 +15,11 @@
 #include "shell/ToolsSave.h"
 #include "shell/UiManager.h"
 
-namespace {
-
-std::vector<PlayCommand> ReadPlay(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto commands = ParsePlayScript(text.str(), &error);
-    EXPECT_TRUE(commands) << error;
-    return commands.value_or(std::vector<PlayCommand>{});
-}
-
-}  // namespace
-
 TEST(FirstBuildStep, TheBuildButtonOpensTheFrontHallAndStartsTheOrderTimer) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("homestead-firststep-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    Tools::AccountStr.clear();
-    eng::AnalyticsRecorder::Shared().Clear();
-    eng::EngineOptions options;
-    options.assetsDir = HOMESTEAD_ASSETS_DIR;
-    options.dataDir = dir;
-    eng::Engine engine(options);
-    std::ostringstream out;
-    HeadlessRunner runner(engine, out);
-    ASSERT_TRUE(BootGame(engine));
-    ASSERT_EQ(runner.Play(ReadPlay(HOMESTEAD_TEST_DATA "/firststep.play")), 0) << out.str();
+    PlayedGame game("firststep");
+    ASSERT_TRUE(game.booted);
+    ASSERT_EQ(game.Play(HOMESTEAD_TEST_DATA "/firststep.play"), 0) << game.out.str();
+    eng::Engine& engine = game.engine;
 
     UiManager& hub = *UiManager::_Instance;
     const ::Archive& r = hub.playerdata->AcctonArchive.at(0);
@@ -63,5 +39,4 @@ TEST(FirstBuildStep, TheBuildButtonOpensTheFrontHallAndStartsTheOrderTimer) {
     EXPECT_EQ(eng::AnalyticsRecorder::Shared().Count("missionBegin", "2"), 1);
     engine.RunFrames(1);
     Tools::AccountStr.clear();
-    std::filesystem::remove_all(dir);
 }

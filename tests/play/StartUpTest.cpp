@@ -6,8 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GameApp.h"
-#include "app/HeadlessRunner.h"
+#include "common/PlayedGame.h"
 #include "platform/core/Notice.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/ui/Text.h"
@@ -17,34 +16,12 @@
 #include "shell/UiManager.h"
 #include "shell/save/AccountFile.h"
 
-namespace {
-
-std::vector<PlayCommand> ReadPlay(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto commands = ParsePlayScript(text.str(), &error);
-    EXPECT_TRUE(commands) << error;
-    return commands.value_or(std::vector<PlayCommand>{});
-}
-
-}  // namespace
-
 TEST(StartUp, TheEnterButtonStartsANewGameAndLoadsMainAfter51Steps) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("homestead-startup-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    Tools::AccountStr.clear();
-    eng::AnalyticsRecorder::Shared().Clear();
-    eng::EngineOptions options;
-    options.assetsDir = HOMESTEAD_ASSETS_DIR;
-    options.dataDir = dir;
-    eng::Engine engine(options);
-    std::ostringstream out;
-    HeadlessRunner runner(engine, out);
-    ASSERT_TRUE(BootGame(engine));
-    ASSERT_EQ(runner.Play(ReadPlay(HOMESTEAD_TEST_DATA "/startup.play")), 0) << out.str();
+    PlayedGame game("startup");
+    ASSERT_TRUE(game.booted);
+    ASSERT_EQ(game.Play(HOMESTEAD_TEST_DATA "/startup.play"), 0) << game.out.str();
+    eng::Engine& engine = game.engine;
+    const std::filesystem::path& dir = game.dir;
 
     // The loading panel: one label a frame until the scene changes.
     UiManager& hub = *UiManager::_Instance;
@@ -61,7 +38,7 @@ TEST(StartUp, TheEnterButtonStartsANewGameAndLoadsMainAfter51Steps) {
         shown = loader->NowP;
         labels.push_back(label->text);
     }
-    EXPECT_EQ(engine.scenes().activeSceneName(), "Main") << out.str();
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Main") << game.out.str();
     EXPECT_EQ(steps, 51);
     EXPECT_EQ(labels.front(), "-1%");
     EXPECT_EQ(labels.back(), "99%");
@@ -90,6 +67,5 @@ TEST(StartUp, TheEnterButtonStartsANewGameAndLoadsMainAfter51Steps) {
     EXPECT_TRUE(std::filesystem::exists(dir / eng::AnalyticsRecorder::kFileName));
     EXPECT_TRUE(eng::Notice::Has("panel", "UpdatePanel opened"));
 
-    std::filesystem::remove_all(dir);
     Tools::AccountStr.clear();
 }

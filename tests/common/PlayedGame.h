@@ -1,0 +1,61 @@
+#pragma once
+// The whole game started headless from an empty data directory, with the runner that plays
+// scripts on it as a player would: for tests that play the game's own start-up and beyond.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
+#include "app/PlayScript.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "shell/ToolsSave.h"
+
+class PlayedGame {
+public:
+    explicit PlayedGame(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() /
+              ("homestead-" + name + "-" + std::to_string(::getpid()))),
+          engine(Options(dir)),
+          runner(engine, out) {
+        eng::AnalyticsRecorder::Shared().Clear();
+        booted = BootGame(engine);
+    }
+    ~PlayedGame() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Plays a script from the tests' data folder; the number of failed expectations.
+    int Play(const std::string& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto commands = ParsePlayScript(text.str(), &error);
+        EXPECT_TRUE(commands) << file << ": " << error;
+        return commands ? runner.Play(*commands) : 1;
+    }
+
+    std::filesystem::path dir;
+    eng::Engine engine;
+    std::ostringstream out;  // what the runner printed
+    HeadlessRunner runner;
+    bool booted = false;
+
+private:
+    static eng::EngineOptions Options(const std::filesystem::path& dir) {
+        std::filesystem::remove_all(dir);
+        Tools::AccountStr.clear();
+        eng::EngineOptions options;
+        options.assetsDir = HOMESTEAD_ASSETS_DIR;
+        options.dataDir = dir;
+        return options;
+    }
+};
