@@ -5,7 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "app/GameApp.h"
+#include "app/HeadlessRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Light.h"
 #include "platform/render/Shape.h"
@@ -67,5 +71,26 @@ void BM_DrawFrameOf300ShapesAnd100Widgets(benchmark::State& state) {
     state.counters["faces"] = target.facesDrawn();
 }
 BENCHMARK(BM_DrawFrameOf300ShapesAnd100Widgets)->Unit(benchmark::kMillisecond);
+
+// The game's own busiest picture: the home after the demo's start-up, with the HUD over it.
+void BM_DrawFrameOfTheHome(benchmark::State& state) {
+    eng::EngineOptions options;
+    options.assetsDir = HOMESTEAD_ASSETS_DIR;
+    options.dataDir = std::filesystem::temp_directory_path() / "homestead-bench-home";
+    std::filesystem::remove_all(options.dataDir);
+    eng::Engine engine(options);
+    std::ostringstream printed;
+    HeadlessRunner runner(engine, printed);
+    if (!BootGame(engine)) return state.SkipWithError("no scene to start");
+    std::ifstream in(std::string(HOMESTEAD_ASSETS_DIR) + "/demo.play");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto commands = ParsePlayScript(text.str(), nullptr);
+    if (!commands || runner.Play(*commands) > 0) return state.SkipWithError("demo did not play");
+    eng::OffscreenTarget target(1280, 720);
+    for (auto _ : state) target.Draw(engine);
+    state.counters["faces"] = target.facesDrawn();
+}
+BENCHMARK(BM_DrawFrameOfTheHome)->Unit(benchmark::kMillisecond);
 
 }  // namespace
