@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "guests/ShopDeal.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "platform/core/Checked.h"
@@ -94,6 +95,8 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     playerdata->MapId = 100;
     Tools::RestoreT();
     Tools::Record();
+    // Guests are not saved: the inn's count must name only the guests this scene holds.
+    ShopDeal::SettleInn();
     if (!playerdata->PlayerPlot.empty()) {
         IsYd = true;
     } else {

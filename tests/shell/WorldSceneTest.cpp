@@ -22,6 +22,7 @@ TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndClearsTripFieldsAfterTh
         ::Data& slot = StartWithSlot();
         slot.AcctonArchive[0].MCar = cars;
         slot.AcctonArchive[0].Food = 5;
+        slot.AcctonArchive[0].NPp = 12;  // guests of an earlier visit, who are gone
         slot.maildata.resize(2);
         // A returning player past the first step: the HUD's start writes nothing of its own.
         slot.AcctonArchive[0].Kqlx = 1;
@@ -41,6 +42,7 @@ TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndClearsTripFieldsAfterTh
         const ::Data& saved = accounts[0].AcctonData.at(0);
         EXPECT_EQ(saved.AcctonArchive.at(0).MCar, std::min(cars, 10));
         EXPECT_EQ(saved.AcctonArchive.at(0).PlayerSence, "Main");
+        EXPECT_EQ(saved.AcctonArchive.at(0).NPp, 0) << "the inn counts only the guests it holds";
         EXPECT_EQ(saved.maildata.size(), 2u) << "the mail is cleared after the sequence's save";
         EXPECT_EQ(saved.AcctonArchive.at(0).Food, 5);
     }
