@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Resources.h"
+#include "shell/Rows.h"
 #include "world/SpawnerKinds.h"
 
 namespace {
@@ -21,12 +22,29 @@ std::string At(int position) {
     return "row " + std::to_string(position);
 }
 
+// A car's structure names its driver (a world object) where others name a left-hand model.
+constexpr int kCarCategory = 8;
+
+bool IsCarStructure(const DataManager& t, size_t structure) {
+    for (const ::WorldNpc& w : t.worldnpc)
+        if (w.Category == kCarCategory && w.StructureId == int(structure)) return true;
+    return false;
+}
+
 void CheckStructures(const DataManager& t, Problems& out) {
     for (size_t i = 0; i < t.structure.size(); ++i) {
         const ::Structure& s = t.structure[i];
-        for (int m : {s.SubjectId, s.LWeaponId, s.RWeaponId, s.OrnamentId, s.MaterialId})
+        const bool car = IsCarStructure(t, i);
+        for (int m : {s.SubjectId, s.RWeaponId, s.OrnamentId, s.MaterialId})
             if (!InTable(t.Model, m))
                 out.push_back({"Json/Structure", At(int(i)) + " names model " + std::to_string(m)});
+        if (car && !Rows::FindById(t.worldnpc, s.LWeaponId))
+            out.push_back({"Json/Structure", At(int(i)) + " names driver " +
+                                                 std::to_string(s.LWeaponId) +
+                                                 ", no world object"});
+        if (!car && !InTable(t.Model, s.LWeaponId))
+            out.push_back(
+                {"Json/Structure", At(int(i)) + " names model " + std::to_string(s.LWeaponId)});
     }
 }
 
