@@ -1,6 +1,7 @@
 #include "shell/ContentCheck.h"
 
 #include "guests/GuestContentCheck.h"
+#include "guests/VehicleContentCheck.h"
 #include "home/HomeContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
@@ -58,6 +59,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     problems.insert(problems.end(), world.begin(), world.end());
     std::vector<Problem> guests = CheckGuestReferences(tables, assets);
     problems.insert(problems.end(), guests.begin(), guests.end());
+    std::vector<Problem> vehicles = CheckVehicleReferences(tables);
+    problems.insert(problems.end(), vehicles.begin(), vehicles.end());
     std::vector<Problem> home = CheckBuildSteps(tables, assets);
     problems.insert(problems.end(), home.begin(), home.end());
     return problems;

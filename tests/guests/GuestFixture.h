@@ -5,13 +5,25 @@
 #include <map>
 #include <vector>
 
+#include "guests/ShopCar.h"
 #include "guests/ShopDeal.h"
 #include "guests/ShopNpcMove.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "world/WorldFixture.h"
 
 class GuestFixture : public WorldFixture {
 protected:
+    // "Main" without its timed arrivals (vehicles and tickers), so that a test sees only the
+    // guests it makes itself. EnterMainWithArrivals keeps them.
+    void EnterMain(float seconds = 1.0f / 30) {
+        EnterMainWithArrivals(seconds);
+        for (const char* source :
+             {"Feiting", "Matougo", "Huocgo", "Feitinggo", "Shiqiaogo", "Chuansong", "Fuhuogo"})
+            if (eng::Object* found = engine->scene().Find(source)) eng::Destroy(found);
+    }
+    void EnterMainWithArrivals(float seconds = 1.0f / 30) { WorldFixture::EnterMain(seconds); }
+
     // A slot whose first `rooms` room slots are built (the hall, then guest rooms), then "Main".
     ::Archive& OpenHome(int rooms) {
         ::Data& slot = StartNewGame();
@@ -29,6 +41,14 @@ protected:
         int activities = 0;
         int room = -100;
         int lastState = 9;
+        int inType = 0;
+    };
+    // What one car went through.
+    struct CarSeen {
+        bool parked = false, turnedAway = false;
+        int payments = 0;
+        int lastState = 0;
+        float lastPcTime = 0;
     };
 
     // Runs `seconds` of play in fixed steps, noting every guest's stage changes.
@@ -41,10 +61,12 @@ protected:
     }
 
     void Watch() {
+        WatchCars();
         std::map<const ShopNpcMove*, bool> alive;
         for (ShopNpcMove* guest : engine->scene().FindComponents<ShopNpcMove>()) {
             Seen& seen = seenBy[guest];
             alive[guest] = true;
+            seen.inType = guest->InType;
             if (guest->st == seen.lastState) continue;
             if (seen.lastState == 0 && guest->st == 1) {
                 seen.letIn = true;
@@ -66,6 +88,49 @@ protected:
         }
     }
 
+    // A payment is the timer starting again while the car stands in its spot.
+    void WatchCars() {
+        std::map<const ShopCar*, bool> alive;
+        for (ShopCar* car : engine->scene().FindComponents<ShopCar>()) {
+            CarSeen& seen = carsBy[car];
+            alive[car] = true;
+            if (car->st == 4 && seen.lastState == 4 && car->PcTime > seen.lastPcTime)
+                ++seen.payments;
+            if (car->st == 4 && seen.lastState == 3) {
+                seen.parked = true;
+                if (car->PcTime > 0) ++seen.payments;  // the first payment, in the first step
+            }
+            if (seen.lastState == 1 && car->st == 6) seen.turnedAway = true;
+            seen.lastState = car->st;
+            seen.lastPcTime = car->PcTime;
+        }
+        for (auto it = carsBy.begin(); it != carsBy.end();) {
+            if (alive.count(it->first)) {
+                ++it;
+                continue;
+            }
+            carsDone.push_back(it->second);
+            it = carsBy.erase(it);
+        }
+    }
+
+    std::vector<CarSeen> AllCars() const {
+        std::vector<CarSeen> out = carsDone;
+        for (auto& [car, seen] : carsBy) out.push_back(seen);
+        return out;
+    }
+    int CarPayments() const {
+        int paid = 0;
+        for (const CarSeen& car : AllCars()) paid += car.payments;
+        return paid;
+    }
+    // Guests made by a spawner: walking guests and cars, not the drivers the cars let out.
+    int Spawned() const {
+        int made = int(AllCars().size());
+        for (const Seen& seen : AllSeen()) made += seen.inType != 9;
+        return made;
+    }
+
     std::vector<Seen> AllSeen() const {
         std::vector<Seen> out = finished;
         for (auto& [guest, seen] : seenBy) out.push_back(seen);
@@ -74,4 +139,6 @@ protected:
 
     std::map<const ShopNpcMove*, Seen> seenBy;
     std::vector<Seen> finished;
+    std::map<const ShopCar*, CarSeen> carsBy;
+    std::vector<CarSeen> carsDone;
 };

@@ -11,6 +11,7 @@ class Guests : public GuestFixture {};
 
 constexpr int64_t kDoorFee = 32;  // a new game's base payment
 constexpr int64_t kSeatFee = 3;   // 32 / 10 with no tip levels
+constexpr int64_t kCarFee = 6;    // 32 / 5, each 25 s a car stands parked
 
 }  // namespace
 
@@ -111,10 +112,11 @@ TEST_F(Guests, CoinsPaidOverTwoMinutesOfSpawnersMatchTheFees) {
             EXPECT_LT(seen.room, 3);
         }
     }
-    EXPECT_EQ(AllSeen().size(), 48u);
+    EXPECT_EQ(Spawned(), 48);
     EXPECT_GT(letIn, 0);
     EXPECT_LE(record.NPp, record.MPp);
-    EXPECT_EQ(record.Bo - before, kDoorFee * letIn + kSeatFee * activities);
+    EXPECT_EQ(record.Bo - before,
+              kDoorFee * letIn + kSeatFee * activities + kCarFee * CarPayments());
 }
 
 TEST_F(Guests, APaymentToAPurseBeyondTheCapNeverWrapsTheBalance) {

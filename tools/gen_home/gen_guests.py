@@ -41,7 +41,8 @@ GUEST_NPC0 = 201  # WorldNpc rows 201.. walking guests, 211.. cars
 CAR_NPC0 = 211
 MODEL0 = 200  # Model and Structure rows 200.. (Id = position)
 CAR_SEAT_ROW = 101  # the Car row whose Hang names the driver's seat
-WALK_INS = 48  # InnGuest rows: every spawner draws walk-in guests only until the cars can park
+WALK_INS = 48  # InnGuest rows 0 .. 47: walk-in guests (the altar and the carrier draw 0 .. 40)
+CAR_GUESTS = 6  # InnGuest rows after the walk-ins: guests who come by car and park
 
 # --- the texts the guests say, by Language position (8 and 17 are shared with other texts)
 TEXTS = {
@@ -153,8 +154,11 @@ def world_rows(world, structures, models):
 
 
 def inn_guests():
-    return [{"Id": i + 1, "NpcId": GUEST_NPC0 + i % len(GUEST_LOOKS), "InnId": 0}
-            for i in range(WALK_INS)]
+    walkers = [{"Id": i + 1, "NpcId": GUEST_NPC0 + i % len(GUEST_LOOKS), "InnId": 0}
+               for i in range(WALK_INS)]
+    cars = [{"Id": WALK_INS + c + 1, "NpcId": CAR_NPC0 + c % len(CAR_LOOKS), "InnId": 1}
+            for c in range(CAR_GUESTS)]
+    return walkers + cars
 
 
 def car_rows(old):

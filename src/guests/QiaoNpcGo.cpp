@@ -1,0 +1,5 @@
+#include "guests/QiaoNpcGo.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(QiaoNpcGo)

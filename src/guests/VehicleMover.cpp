@@ -1,0 +1,53 @@
+#include "guests/VehicleMover.h"
+
+#include "guests/VehicleSteps.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Registry.h"
+
+float VehicleMover::Step() {
+    return eng::Time::fixedDeltaTime();
+}
+
+float VehicleMover::Distance(const glm::vec3& target) const {
+    return VehicleSteps::Distance(*gameObject(), target);
+}
+
+void VehicleMover::MoveTo(const glm::vec3& target) {
+    VehicleSteps::StepToward(*gameObject(), target, Step() * Speed * VehicleSteps::kSpeedScale);
+}
+
+void VehicleMover::LookAndMove(const glm::vec3& target) {
+    VehicleSteps::Face(*gameObject(), target);
+    MoveTo(target);
+}
+
+void VehicleMover::Snap(const glm::vec3& target) {
+    gameObject()->SetPosition(target);
+}
+
+bool VehicleMover::Unload(void (*spawner)()) {
+    DoTime -= Step();
+    if (DoTime >= 0) return false;
+    DoTime = 2;
+    if (Pp <= 0) return true;
+    --Pp;
+    spawner();  // a car in place of a walking guest still uses up one of the visit's guests
+    return false;
+}
+
+void VehicleMover::StartVisit(int guests) {
+    DoTime = 2;
+    Pp = guests;
+    isMo = 1;
+    Fcp = gameObject()->position();
+}
+
+void VehicleMover::Hide() {
+    gameObject()->SetActive(false);
+}
+
+void VehicleMover::TakeAnimator() {
+    Ani = gameObject()->GetComponent<eng::Animator>();
+}

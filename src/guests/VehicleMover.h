@@ -1,0 +1,47 @@
+#pragma once
+// What the three scheduled vehicles' movers share: their points, speed and unloading count, the
+// one movement rule, and the countdown that drops a visit's guests 2 s apart.
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/Script.h"
+
+namespace eng {
+class Animator;
+}
+
+class VehicleMover : public eng::Script {
+    ENG_SCRIPT(VehicleMover, eng::Script)
+public:
+    int isMo = 0;      // state of the run; 0 idle
+    glm::vec3 Fcp{0};  // where the run started
+    glm::vec3 Tcp{0};  // the stop
+    glm::vec3 Lcp{0};  // airship: the landing point; ship and train: where the run ends
+    eng::Ref<eng::Animator> Ani;
+    float Speed = 1;   // speed factor
+    float DoTime = 2;  // seconds until the next guest while unloading
+    int Pp = 0;        // guests still to drop on this visit
+
+    ENG_FIELDS(isMo, Speed, DoTime, Pp)
+
+protected:
+    static float Step();
+    float Distance(const glm::vec3& target) const;
+    // Moves toward `target` by this step's share of Speed, not past it.
+    void MoveTo(const glm::vec3& target);
+    void LookAndMove(const glm::vec3& target);
+    void Snap(const glm::vec3& target);
+    // One step of unloading; true once the last guest is out and its 2 s have passed.
+    bool Unload(void (*spawner)());
+    // The visit's start: DoTime 2, `guests` to drop, state 1, starting from where it stands.
+    void StartVisit(int guests);
+    void Hide();
+    void TakeAnimator();
+    // The scheduler behaviour on the parent object, which owns the timetable.
+    template <class T>
+    T* Scheduler() const {
+        eng::Object* parent = gameObject()->parent();
+        return parent ? parent->GetComponent<T>() : nullptr;
+    }
+};

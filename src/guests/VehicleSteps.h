@@ -1,0 +1,25 @@
+#pragma once
+// How the home's vehicles and the guests' cars move: straight toward a target, never past it,
+// turning first when they look where they go.
+
+#include <glm/glm.hpp>
+
+namespace eng {
+class Object;
+}
+
+namespace VehicleSteps {
+
+// The scheduled vehicles and the flying carrier cover their speed factor times this many units
+// a second.
+constexpr float kSpeedScale = 1.5f;
+
+float Distance(const eng::Object& mover, const glm::vec3& target);
+// Moves `mover` toward `target` by at most `reach` units.
+void StepToward(eng::Object& mover, const glm::vec3& target, float reach);
+// Turns `mover` so that its forward axis points at `target` (nothing when it stands on it).
+void Face(eng::Object& mover, const glm::vec3& target);
+// `target` at the height of `mover`, for movers that turn only about the vertical axis.
+glm::vec3 AtOwnHeight(const eng::Object& mover, const glm::vec3& target);
+
+}  // namespace VehicleSteps
