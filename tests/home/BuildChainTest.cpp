@@ -55,7 +55,8 @@ protected:
         for (float t = 0; t < s - 1e-4f; t += 0.25f) engine->Frame(0.25f);
     }
     ::Data* slot_ = nullptr;
-    const ::Archive& Saved() { return FileAccounts().front().AcctonData.at(0).AcctonArchive.at(0); }
+    // By value: the account list it comes from is a temporary.
+    ::Archive Saved() { return FileAccounts().front().AcctonData.at(0).AcctonArchive.at(0); }
 };
 
 }  // namespace
