@@ -12,7 +12,7 @@ constexpr float kPeriod = 150;
 }
 
 void Feiting::Start() {
-    CarPark::SettleOncePerScene();  // the home opens: no car of an earlier visit is here
+    Invoke("SettleParking", 0);
     Ft = gameObject()->Find("Ft");
     if (Ft) Ft->SetPosition(Fcd);
     ChuS();
@@ -60,4 +60,9 @@ void Feiting::Park() {
     if (TingGo* mover = Mover()) mover->SetEnabled(false);
     Ft->SetActive(false);
     Ft->SetPosition(Fcd);
+}
+
+// The home opens: no car of an earlier visit is here. Run after the hub has put the slot in play.
+void Feiting::SettleParking() {
+    CarPark::SettleOncePerScene();
 }

@@ -22,8 +22,9 @@ public:
     void Mk();    // the visit has ended
     void OverFei();
     void Gv();  // the opening departure has ended
+    void SettleParking();
 
-    ENG_METHODS(ChuS, LaiT, Mk, OverFei, Gv)
+    ENG_METHODS(ChuS, LaiT, Mk, OverFei, Gv, SettleParking)
 
 private:
     TingGo* Mover() const;

@@ -12,7 +12,7 @@ constexpr float kPeriod = 50;
 }
 
 void Huocgo::Start() {
-    CarPark::SettleOncePerScene();  // the home opens: no car of an earlier visit is here
+    Invoke("SettleParking", 0);
     Che = gameObject()->Find("Che");
     if (Che) Che->SetPosition(Fcp);
     Chus();
@@ -60,4 +60,9 @@ void Huocgo::Park() {
     if (CheGO* mover = Mover()) mover->SetEnabled(false);
     Che->SetActive(false);
     Che->SetPosition(Fcp);
+}
+
+// The home opens: no car of an earlier visit is here. Run after the hub has put the slot in play.
+void Huocgo::SettleParking() {
+    CarPark::SettleOncePerScene();
 }

@@ -22,8 +22,9 @@ public:
     void Mk();    // the visit has ended
     void Overc();
     void Gv();  // the opening departure has ended
+    void SettleParking();
 
-    ENG_METHODS(Chus, Huoc, Mk, Overc, Gv)
+    ENG_METHODS(Chus, Huoc, Mk, Overc, Gv, SettleParking)
 
 private:
     CheGO* Mover() const;

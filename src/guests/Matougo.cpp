@@ -12,7 +12,7 @@ constexpr float kPeriod = 100;
 }
 
 void Matougo::Start() {
-    CarPark::SettleOncePerScene();  // the home opens: no car of an earlier visit is here
+    Invoke("SettleParking", 0);
     Ch = gameObject()->Find("Ch");
     if (Ch) Ch->SetPosition(Fcd);
     Chus();
@@ -60,4 +60,9 @@ void Matougo::Park() {
     if (ChGo* mover = Mover()) mover->SetEnabled(false);
     Ch->SetActive(false);
     Ch->SetPosition(Fcd);
+}
+
+// The home opens: no car of an earlier visit is here. Run after the hub has put the slot in play.
+void Matougo::SettleParking() {
+    CarPark::SettleOncePerScene();
 }

@@ -22,8 +22,9 @@ public:
     void Mk();    // the visit has ended
     void Overch();
     void Gv();  // the opening departure has ended
+    void SettleParking();
 
-    ENG_METHODS(Chus, Laic, Mk, Overch, Gv)
+    ENG_METHODS(Chus, Laic, Mk, Overch, Gv, SettleParking)
 
 private:
     ChGo* Mover() const;
