@@ -81,6 +81,23 @@ TEST_F(AnimatorFixture, LoopEndEventFiresOncePerPassEvenWhenFramesOvershoot) {
     }
 }
 
+// Frame times are floats, so 25 frames of 0.02 s add up to a hair under the 0.5 s clip: the
+// exit-time transition must not leave before the clock has reached the end event.
+TEST_F(AnimatorFixture, EndEventOfAClipThatDoesNotLoopFiresBeforeItsExitTimeLeavesIt) {
+    for (float frame : {1.0f / 30, 1.0f / 45, 1.0f / 60, 0.02f, 0.1f, 0.25f}) {
+        SCOPED_TRACE(frame);
+        TestEngine fresh{kMedia};
+        auto* o = fresh.scene().CreateObject("Door");
+        auto* s = o->AddComponent<DoorScript>();
+        auto* a = o->AddComponent<eng::Animator>();
+        a->SetController("Animator/Door");
+        ASSERT_TRUE(a->Play("Opening"));
+        for (int i = 0; i < 100 && a->IsInState("Opening"); ++i) fresh->Frame(frame);
+        EXPECT_TRUE(a->IsInState("Open"));
+        EXPECT_EQ(std::count(s->calls.begin(), s->calls.end(), "KaiOK"), 1);
+    }
+}
+
 TEST_F(AnimatorFixture, ConditionModesChooseTheirTransition) {
     struct Case {
         const char* expect;

@@ -132,9 +132,14 @@ std::string_view Animator::currentStateName() const {
 }
 
 float Animator::normalizedTime() const {
-    if (!controller_ || state_ < 0) return 0;
-    float length = controller_->states()[size_t(state_)].length;
-    return length > 0 ? float(played_ / length) : 1.0f;
+    return controller_ && state_ >= 0 ? float(PlayedShare()) : 0.0f;
+}
+
+// Kept in double, the clock the events are due on: rounded to float, a clip a hair short of its
+// end reads as ended, and an exit time would leave before the end event fired.
+double Animator::PlayedShare() const {
+    double length = controller_->states()[size_t(state_)].length;
+    return length > 0 ? played_ / length : 1.0;
 }
 
 void Animator::Advance(float seconds) {
@@ -195,7 +200,7 @@ bool Animator::TakeTransition() {
 }
 
 bool Animator::Holds(const AnimatorController::Transition& t) const {
-    if (t.exitTime >= 0 && normalizedTime() < t.exitTime) return false;
+    if (t.exitTime >= 0 && PlayedShare() < t.exitTime) return false;
     for (auto& c : t.conditions)
         if (!Holds(c)) return false;
     return true;

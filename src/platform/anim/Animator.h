@@ -71,6 +71,7 @@ private:
     const Parameter* Find(std::string_view name) const;
     void Set(std::string_view name, AnimatorParameterType type, float value);
     void Enter(int state, float normalizedTime);
+    double PlayedShare() const;  // normalizedTime unrounded; needs a state
     void FireEvents(double from, double to);
     bool FireEvent(const AnimatorController::Event& event, uint64_t generation);
     bool TakeTransition();
