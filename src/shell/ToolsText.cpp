@@ -2,14 +2,14 @@
 
 #include "platform/core/Checked.h"
 #include "shell/DataManager.h"
+#include "shell/Rows.h"
 #include "shell/ToolsUi.h"
 
 namespace Tools {
 
 std::string StrHin(int id) {
-    for (const ::Language& row : DataManager::_Instance->language)
-        if (row.Id == id) return row.StrShow;
-    return "404";
+    const ::Language* row = Rows::FindById(DataManager::_Instance->language, id);
+    return row ? row->StrShow : "404";
 }
 
 const std::string& StrAt(int position) {

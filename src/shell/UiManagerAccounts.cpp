@@ -5,6 +5,7 @@
 #include "shell/DataManager.h"
 #include "shell/PendingNotices.h"
 #include "shell/ToolsSave.h"
+#include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 #include "shell/save/AccountFile.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 // The name of an empty slot on a first run.
 constexpr int kEmptySlotText = 611;
-
-std::string LanguageText(const std::vector<Language>& rows, int id) {
-    for (const auto& row : rows)
-        if (row.Id == id) return row.StrShow;
-    return "404";
-}
 
 eng::DateTime NowUtc() {
     if (auto* engine = eng::Engine::CurrentOrNull()) return engine->clock().NowUtc();
@@ -30,8 +25,7 @@ void UiManager::JsonAccout() {
     DataManager& holder = *DataManager::_Instance;
     auto loaded = AccountFile::ReadAccounts(Tools::AccountFolder(), NowUtc());
     if (loaded.source == AccountFile::Source::FirstRun)
-        holder.acc =
-            AccountFile::FirstRunAccounts(b, LanguageText(holder.language, kEmptySlotText));
+        holder.acc = AccountFile::FirstRunAccounts(b, Tools::StrHin(kEmptySlotText));
     else
         holder.acc = std::move(loaded.accounts);
     if (!loaded.notice.empty()) PendingNotices::Push(std::move(loaded.notice));
