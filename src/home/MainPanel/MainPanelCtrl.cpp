@@ -421,10 +421,3 @@ void MainPanelCtrl::Back() {
 void MainPanelCtrl::IsSleep(int i) {
     gameObject()->SetActive(i != 1);
 }
-
-void MainPanelCtrl::BtnTip() {
-    const ::Archive& r = Record();
-    // Shown as soon as the coins cover the price: that is when the purchase goes through.
-    const bool show = BuTbo >= 0 && r.Bo >= BuTbo && r.NBuId >= 3;
-    if (Bhd) Bhd->SetActive(show);
-}

@@ -102,18 +102,13 @@ public:
     void MainPropIcon() {}
     void Joystick() {}
 
-    // ===== BUILD CHAIN (owned by the build chain; defined in MainPanelCtrlBuild.cpp) =====
-    // The build button's handler, the purchase, the free step, the one-second lock, the model
-    // swap of a slot and the price and badge of the next step. Add their declarations and fields
-    // here; add their callbacks by name ("BtnCD") to the ENG_METHODS list below. The view calls
-    // "BuBo" by name when it is made and binds the build button to "BuT" by name, so both belong
-    // in that list too. The guide pointer's step of a build tap is GuideOnBuildTap(), and the
-    // star flight of a new star level is FlyStar(); the order timer starts with StartBubbles().
-    bool Btncd = false;
-    int64_t BuTbo = -1;  // the next build step's price; -1 once all are built
-    void BtnTip();       // (its definition still sits in MainPanelCtrl.cpp; move it to your file)
+    // --- build chain (defined in MainPanelCtrlBuild.cpp): the build button, the purchase, the
+    // free step, the one-second lock, the model swap of a slot, the next step's price and badge.
+    // The view calls "BuBo" by name when it is made and binds the build button to "BuT" by name.
     static constexpr int kBuildSteps = 168;
     static constexpr float kBuildLock = 1.0f;  // seconds the build button stays locked
+    bool Btncd = false;
+    int64_t BuTbo = -1;  // the next build step's price; -1 once all are built
     // The build button: the confirmation panel for rooms and stations, else the purchase.
     void BuT();
     // Buys the next step with coins; takes the next step free.
@@ -124,16 +119,8 @@ public:
     void Reb(int m, int n, int npcid, int bid, int mpp);
     // The next step's price on the build button, or "Max" and no button once all are built.
     void BuBo();
-
-private:
-    void LockBuildButton();
-    void AdvanceStep();
-    void ListRecipes(int first);
-    void CarryOut(const ::MapProp& row);
-    void SaveAndShowBtn();
-
-public:
-    // ===== END BUILD CHAIN =====
+    // The build badge: shown when the coins cover the next step's price.
+    void BtnTip();
 
     ENG_METHODS(ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd,
                 AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon,
@@ -144,4 +131,11 @@ private:
     MainPanelView* View() const;
     void ShowEnergyBar(float bar);
     void PlacePointer(const glm::vec3& position, float degrees);
+
+    // build chain
+    void LockBuildButton();
+    void AdvanceStep();
+    void ListRecipes(int first);
+    void CarryOut(const ::MapProp& row);
+    void SaveAndShowBtn();
 };

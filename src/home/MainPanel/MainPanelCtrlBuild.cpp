@@ -149,6 +149,13 @@ void MainPanelCtrl::BuBo() {
     BtnTip();
 }
 
+void MainPanelCtrl::BtnTip() {
+    const ::Archive& r = Record();
+    // Shown as soon as the coins cover the price: that is when the purchase goes through.
+    const bool show = BuTbo >= 0 && r.Bo >= BuTbo && r.NBuId >= 3;
+    if (Bhd) Bhd->SetActive(show);
+}
+
 void MainPanelCtrl::LockBuildButton() {
     Btncd = true;
     Invoke("BtnCD", kBuildLock);
