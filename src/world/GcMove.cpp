@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "home/MainPanel/MainPanelCtrl.h"
+#include "home/MainPanel/MainPanelManager.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -50,9 +51,11 @@ std::vector<RigTouch> RigTouchesNow() {
 
 }  // namespace
 
-// The HUD's controller; the hub's HUD manager will hand it over once the HUD lands.
+// The HUD's controller, from the hub's HUD manager; none before the HUD is open.
 MainPanelCtrl* GcMove::Hud() {
-    return eng::CurrentScene().FindComponent<MainPanelCtrl>();
+    UiManager* hub = UiManager::_Instance.get();
+    MainPanelManager* manager = hub ? hub->MainPanelManager.get() : nullptr;
+    return manager ? manager->MainPanelctrl.get() : nullptr;
 }
 
 void GcMove::Start() {

@@ -1,5 +1,4 @@
 // The camera rig: the periodic save and the room swipe.
-#include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/input/PointerDriver.h"
 #include "shell/save/AccountFile.h"
 #include "world/GcMove.h"
@@ -49,7 +48,6 @@ TEST_F(Rig, SavesFiveSecondsAfterItStartsAndEveryTenAfter) {
 TEST_F(Rig, AQuickHorizontalSwipeSwitchesRoomsFromBuildStepNine) {
     ::Data& slot = StartNewGame();
     EnterMain();
-    engine->scene().CreateObject("HUD")->AddComponent<MainPanelCtrl>();
     ::Archive& record = slot.AcctonArchive[0];
     record.RoomId = 3;
     using P = RigTouchPhase;
@@ -98,7 +96,6 @@ TEST_F(Rig, AQuickHorizontalSwipeSwitchesRoomsFromBuildStepNine) {
 TEST_F(Rig, ScriptedSwipesReachTheRigThroughTheInput) {
     ::Data& slot = StartNewGame();
     EnterMain();
-    engine->scene().CreateObject("HUD")->AddComponent<MainPanelCtrl>();
     ::Archive& record = slot.AcctonArchive[0];
     record.RoomId = 3;
     record.NBuId = 9;
