@@ -4,10 +4,8 @@
 
 #include "home/BuildAi.h"
 #include "platform/core/Checked.h"
-#include "platform/core/Engine.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Text.h"
 #include "shell/DataManager.h"
+#include "shell/ObjectLabel.h"
 #include "shell/Rows.h"
 #include "shell/Tools.h"
 #include "shell/ToolsUi.h"
@@ -18,7 +16,6 @@ namespace Tools {
 namespace {
 
 constexpr float kRearmSeconds = 2.0f;
-constexpr float kAboveObject = 1.5f;
 constexpr int kTipText = 89;  // every beginner hint starts with it
 constexpr int kBoxHint = 90;
 constexpr int kBeginnerLevel = 4;   // hints about things to tap end after this level
@@ -36,27 +33,6 @@ bool Rearm(eng::Object& object) {
     if (!label) return false;
     if (auto* life = label->GetComponent<UPCanvasRota>()) life->isTime = kRearmSeconds;
     return true;
-}
-
-glm::vec3 Divided(const glm::vec3& a, const glm::vec3& b) {
-    auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
-    return {a.x / safe(b.x), a.y / safe(b.y), a.z / safe(b.z)};
-}
-
-void MakeLabel(eng::Object& object, const std::string& text) {
-    eng::Object* label = eng::Instantiate("UPCanvas", &object);
-    if (!label) return;
-    label->SetName("ND");
-    label->SetPosition(object.position() + glm::vec3(0, kAboveObject, 0));
-    if (const eng::Camera* camera = eng::Camera::main())
-        label->SetRotation(camera->gameObject()->rotation());
-    // The same size over every object, whatever the object's own scale.
-    label->SetLocalScale(Divided(label->localScale(), object.lossyScale()));
-    if (eng::Object* name = label->Find("NBack")) name->SetActive(true);
-    if (eng::Object* t = label->Find("NBack/NameShow"))
-        if (auto* widget = t->GetComponent<eng::Text>()) widget->text = text;
-    if (eng::Object* dialogue = label->Find("DBack")) dialogue->SetActive(false);
-    label->AddComponent<UPCanvasRota>();
 }
 
 int PlayerLevel() {
@@ -116,7 +92,7 @@ void NameDialogue(int, eng::Object* object, int id) {
         if (const auto* build = object->GetComponent<BuildAi>(); build && build->Category == 98)
             return;
     if (Rearm(*object)) return;
-    MakeLabel(*object, StrHin(id));
+    ObjectLabel::Make(*object, StrHin(id), ObjectLabel::Scale::SameOnEveryObject);
     for (int text : HintsFor(*object)) Hint(text);
 }
 
@@ -125,7 +101,8 @@ void BoxName(int, eng::Object* object, int id) {
     if (Rearm(*object)) return;
     const eng::Object* parent = object->parent();
     const ::AcctonProp* first = parent ? FirstSlotOfBoxAt(parent->position()) : nullptr;
-    MakeLabel(*object, (first ? ItemName(first->Id) : std::string()) + StrHin(id));
+    const std::string name = first ? ItemName(first->Id) : std::string();
+    ObjectLabel::Make(*object, name + StrHin(id), ObjectLabel::Scale::SameOnEveryObject);
     if (PlayerLevel() <= kBeginnerLevel) Hint(kBoxHint);
 }
 

@@ -2,13 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "shell/GainPanel.h"
+#include "shell/ObjectLabel.h"
 #include "shell/Tools.h"
 #include "shell/ToolsUi.h"
-#include "shell/UPCanvasRota.h"
 #include "shell/UiManager.h"
 
 namespace Tools {
@@ -73,17 +72,7 @@ void HinSpeakPanel(eng::Object* object, int position) {
     const std::string& text = StrAt(position);
     for (auto& child : object->children())
         if (child->name() == "ND") eng::Destroy(child.get());
-    eng::Object* label = eng::Instantiate("UPCanvas", object);
-    if (!label) return;
-    label->SetName("ND");
-    label->SetPosition(object->position() + glm::vec3(0, 1.5f, 0));
-    if (const eng::Camera* camera = eng::Camera::main())
-        label->SetRotation(camera->gameObject()->rotation());
-    if (eng::Object* name = label->Find("NBack")) name->SetActive(true);
-    if (eng::Object* t = label->Find("NBack/NameShow"))
-        if (auto* widget = t->GetComponent<eng::Text>()) widget->text = text;
-    if (eng::Object* dialogue = label->Find("DBack")) dialogue->SetActive(false);
-    label->AddComponent<UPCanvasRota>();
+    ObjectLabel::Make(*object, text, ObjectLabel::Scale::AsTemplate);
 }
 
 }  // namespace Tools
