@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cmath>
+
 #include "TestEngine.h"
 #include "platform/scene/Script.h"
 
@@ -77,4 +80,13 @@ TEST(Invoke, SendMessageReachesEveryScriptThatDeclaresTheMethod) {
     EXPECT_EQ(a->ticks, 5);
     EXPECT_EQ(b->ticks, 5);
     EXPECT_FALSE(o->SendMessage("Missing"));
+}
+
+TEST(Invoke, AFloatArgumentToAnIntMethodSaturatesPastIntsRange) {
+    const struct {
+        float given;
+        int expect;
+    } cases[] = {{2.9f, 2},         {-2.9f, -2},         {1e10f, INT_MAX},
+                 {-1e10f, INT_MIN}, {INFINITY, INT_MAX}, {NAN, 0}};
+    for (const auto& c : cases) EXPECT_EQ(eng::ArgToInt(eng::Arg{c.given}), c.expect) << c.given;
 }
