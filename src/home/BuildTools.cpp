@@ -85,14 +85,6 @@ void FiveClouds(eng::Object& model) {
         if (eng::Object* cloud = eng::Instantiate(kCloud, centre)) cloud->SetLocalPosition(corner);
 }
 
-void AddTapTarget(eng::Object& model, int id, int type, int ro, int rb) {
-    auto* tip = model.AddComponent<TipBuild>();
-    tip->id = id;
-    tip->Type = type;
-    tip->Ro = ro;
-    tip->Rb = rb;
-}
-
 bool IsStationType(int type) {
     return type >= 3 && type <= 12;
 }
@@ -124,11 +116,11 @@ void BuildToModel(eng::Object* Op, int NpcID, int type, int Ro, int Rb) {
     }
     Cloud(*model);
     if (type == 5)
-        AddTapTarget(*model, NpcID, 5, Ro, 0);
+        TipBuild::AddTo(*model, NpcID, 5, Ro, 0);
     else if (type == 8)
-        AddTapTarget(*model, NpcID, 8, 0, 0);
+        TipBuild::AddTo(*model, NpcID, 8, 0, 0);
     else if (IsStationType(type))
-        AddTapTarget(*model, NpcID, type, Ro, Rb);
+        TipBuild::AddTo(*model, NpcID, type, Ro, Rb);
 }
 
 void RestoreToModel(eng::Object* Op, int NpcID, int type, int mpp) {
@@ -153,7 +145,7 @@ void RestoreToModel(eng::Object* Op, int NpcID, int type, int mpp) {
             Cloud(*model);
             eng::Log::Debug(std::to_string(mpp));
             if (mpp >= 1) {
-                AddTapTarget(*model, mpp, mpp, 0, 0);
+                TipBuild::AddTo(*model, mpp, mpp, 0, 0);
                 eng::Log::Debug("tap target " + std::to_string(mpp));
             }
             break;

@@ -12,4 +12,7 @@ public:
     int Rb = 0;
 
     ENG_FIELDS(id, Type, Ro, Rb)
+
+    // A tap target with these values, added to `object`.
+    static TipBuild* AddTo(eng::Object& object, int id, int type, int ro, int rb);
 };

@@ -57,14 +57,6 @@ eng::Object* RootFor(int slotId) {
     return nullptr;
 }
 
-void AddTapTarget(eng::Object& object, int id, int type, int ro, int rb) {
-    auto* tip = object.AddComponent<TipBuild>();
-    tip->id = id;
-    tip->Type = type;
-    tip->Ro = ro;
-    tip->Rb = rb;
-}
-
 bool TappableState(int state) {
     return state >= 3 && state <= 12;
 }
@@ -78,7 +70,7 @@ void RestoreSlot(size_t i, const ::MapReB& row, const ::Completed& record) {
     model->SetName(std::to_string(i));
     if (eng::Object* root = RootFor(row.Id)) model->SetParent(root, true);
     if (TappableState(record.State))
-        AddTapTarget(*model, record.Npcid, record.State, row.ConID, row.bookId);
+        TipBuild::AddTo(*model, record.Npcid, record.State, row.ConID, row.bookId);
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ void RecordC(int i) {
         eng::Log::Debug("mappron" + std::to_string(i));
         return;
     }
-    AddTapTarget(*point, i, 13, i, 0);
+    TipBuild::AddTo(*point, i, 13, i, 0);
 }
 
 eng::Object* RestoreTwoModel(int ReBID, int NpcID) {
