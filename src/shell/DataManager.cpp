@@ -1,6 +1,5 @@
 #include "shell/DataManager.h"
 
-#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Analytics.h"
@@ -22,9 +21,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::LvUp() {
-    const UiManager& hub = *UiManager::_Instance;
-    if (!hub.playerdata) throw std::logic_error("LvUp: no save slot in play");
-    ReportLevelToAnalytics(eng::At(hub.playerdata->AcctonArchive, 0, "player record").LV);
+    ReportLevelToAnalytics(UiManager::_Instance->PlayerRecord().LV);
 }
 
 void DataManager::SetName(const std::string& name) {

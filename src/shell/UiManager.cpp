@@ -26,14 +26,6 @@ ENG_REGISTER(UiManager)
 
 eng::Ref<UiManager> UiManager::_Instance;
 
-namespace {
-
-::Archive& PlayerRecord(::Data& slot) {
-    return eng::At(slot.AcctonArchive, 0, "player record");
-}
-
-}  // namespace
-
 UiManager::UiManager()
     : WeaponRig(
           "character/bone_crotch/bone_body/bone_arm_right_01/bone_arm_right_02/bone_arm_right_03/"
@@ -90,7 +82,7 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
 
     playerdata = Tools::PlayerCurretData();
     if (!playerdata) throw std::logic_error("world scene entered with no save slot in play");
-    ::Archive& record = PlayerRecord(*playerdata);
+    ::Archive& record = PlayerRecord();
     if (record.MCar > 10) record.MCar = 10;
     playerdata->MapId = 100;
     Tools::RestoreT();
@@ -138,7 +130,11 @@ void UiManager::PlaySceneMusic(const std::string& sceneName) {
     // The Canvas's music source plays `clip` looping at Archive::Music once the engine has sound.
 }
 
+::Archive& UiManager::PlayerRecord() const {
+    if (!playerdata) throw std::logic_error("no save slot in play");
+    return eng::At(playerdata->AcctonArchive, 0, "player record");
+}
+
 void UiManager::SetMainCameraEff() {
-    if (!playerdata) throw std::logic_error("SetMainCameraEff: no save slot in play");
-    CameraEffects::Main().ApplySetting(PlayerRecord(*playerdata).Eff);
+    CameraEffects::Main().ApplySetting(PlayerRecord().Eff);
 }

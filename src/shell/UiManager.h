@@ -116,6 +116,10 @@ public:
     void IntoJson();
     void SetMainCameraEff();
 
+    // The player record of the slot in play. With no slot in play the caller's operation ends
+    // (std::logic_error), and likewise (eng::OutOfRange) when the slot has lost its record.
+    ::Archive& PlayerRecord() const;
+
     // The table loaders, in loading order.
     void JsonServer();
     void JsonConfigTwo();
