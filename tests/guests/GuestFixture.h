@@ -60,10 +60,30 @@ protected:
         }
     }
 
+    // One walk of the scene per step for both kinds: the watch runs on every step of plays ten
+    // minutes long, where walking the whole home once per kind cost more than the play itself.
     void Watch() {
-        WatchCars();
+        std::vector<ShopNpcMove*> guests;
+        std::vector<ShopCar*> cars;
+        for (const auto& root : engine->scene().roots()) Collect(*root, guests, cars);
+        WatchCars(cars);
+        WatchGuests(guests);
+    }
+
+    // The guests and cars of live objects, as Scene::FindComponents finds them.
+    static void Collect(const eng::Object& object, std::vector<ShopNpcMove*>& guests,
+                        std::vector<ShopCar*>& cars) {
+        if (!object.activeInHierarchy()) return;
+        for (const auto& component : object.components()) {
+            if (auto* guest = dynamic_cast<ShopNpcMove*>(component.get())) guests.push_back(guest);
+            if (auto* car = dynamic_cast<ShopCar*>(component.get())) cars.push_back(car);
+        }
+        for (const auto& child : object.children()) Collect(*child, guests, cars);
+    }
+
+    void WatchGuests(const std::vector<ShopNpcMove*>& guests) {
         std::map<const ShopNpcMove*, bool> alive;
-        for (ShopNpcMove* guest : engine->scene().FindComponents<ShopNpcMove>()) {
+        for (ShopNpcMove* guest : guests) {
             Seen& seen = seenBy[guest];
             alive[guest] = true;
             seen.inType = guest->InType;
@@ -89,9 +109,9 @@ protected:
     }
 
     // A payment is the timer starting again while the car stands in its spot.
-    void WatchCars() {
+    void WatchCars(const std::vector<ShopCar*>& cars) {
         std::map<const ShopCar*, bool> alive;
-        for (ShopCar* car : engine->scene().FindComponents<ShopCar>()) {
+        for (ShopCar* car : cars) {
             CarSeen& seen = carsBy[car];
             alive[car] = true;
             if (car->st == 4 && seen.lastState == 4 && car->PcTime > seen.lastPcTime)

@@ -32,6 +32,24 @@ struct Visits {
     int finished = 0;            // visits after which the busy flag cleared again
     bool busy = false;
     int lastPp = 0;
+    // The scheduler and the mover, found once: they live as long as the scene.
+    eng::Ref<eng::Script> depot;
+    eng::Ref<VehicleMover> mover;
+
+    template <class Depot, class Mover>
+    void Follow(const eng::Scene& scene, const char* depotName, const char* child) {
+        eng::Object* home = scene.Find(depotName);
+        ASSERT_TRUE(home);
+        depot = home->GetComponent<Depot>();
+        ASSERT_TRUE(home->Find(child));
+        mover = home->Find(child)->GetComponent<Mover>();
+        ASSERT_TRUE(depot && mover);
+    }
+    template <class Depot>
+    bool Busy(bool Depot::*flag) const {
+        return static_cast<const Depot*>(depot.get())->*flag;
+    }
+    int Pp() const { return mover->Pp; }
 };
 
 class Vehicles : public GuestFixture {
@@ -45,26 +63,26 @@ protected:
     void Open() {
         EnterMainWithArrivals();
         opened = eng::Time::time();
+        airship.Follow<Feiting, TingGo>(engine->scene(), "Feiting", "Ft");
+        ship.Follow<Matougo, ChGo>(engine->scene(), "Matougo", "Ch");
+        train.Follow<Huocgo, CheGO>(engine->scene(), "Huocgo", "Che");
     }
 
-    template <class Mover>
-    void Note(Visits& v, bool busy, const char* child, const char* depot) {
-        eng::Object* vehicle = engine->scene().Find(depot)->Find(child);
-        auto* mover = vehicle->GetComponent<Mover>();
+    void Note(Visits& v, bool busy, int pp) {
         if (busy && !v.busy) {
             v.starts.push_back(eng::Time::time() - opened);
             v.dropped.push_back(0);
-            v.lastPp = mover->Pp;
+            v.lastPp = pp;
         }
         if (!busy && v.busy) ++v.finished;
-        if (busy && mover->Pp < v.lastPp) v.dropped.back() += v.lastPp - mover->Pp;
-        if (busy) v.lastPp = mover->Pp;
+        if (busy && pp < v.lastPp) v.dropped.back() += v.lastPp - pp;
+        if (busy) v.lastPp = pp;
         v.busy = busy;
     }
     void NoteVehicles() {
-        Note<TingGo>(airship, Depot<Feiting>("Feiting")->yt, "Ft", "Feiting");
-        Note<ChGo>(ship, Depot<Matougo>("Matougo")->yc, "Ch", "Matougo");
-        Note<CheGO>(train, Depot<Huocgo>("Huocgo")->yc, "Che", "Huocgo");
+        Note(airship, airship.Busy<Feiting>(&Feiting::yt), airship.Pp());
+        Note(ship, ship.Busy<Matougo>(&Matougo::yc), ship.Pp());
+        Note(train, train.Busy<Huocgo>(&Huocgo::yc), train.Pp());
     }
     template <class T>
     T* Depot(const char* name) {
