@@ -1,15 +1,6 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-
-namespace {
-
-bool ParseNumber(const std::string& text, double& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
-}  // namespace
+#include "app/ParseNumber.h"
 
 const char* CommandLine::Usage() {
     return "usage: homestead [--headless] [--data-dir DIR] [--assets DIR] [--play FILE]\n"

@@ -1,14 +1,10 @@
 #include "app/PlayScript.h"
 
-#include <charconv>
 #include <sstream>
 
-namespace {
+#include "app/ParseNumber.h"
 
-bool ToNumber(const std::string& s, double& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
+namespace {
 
 std::string RestOfLine(std::istringstream& in) {
     std::string rest;
@@ -22,7 +18,7 @@ bool Numbers(std::istringstream& in, size_t count, std::vector<double>& out) {
     for (size_t i = 0; i < count; ++i) {
         std::string word;
         double v = 0;
-        if (!(in >> word) || !ToNumber(word, v)) return false;
+        if (!(in >> word) || !ParseNumber(word, v)) return false;
         out.push_back(v);
     }
     return true;
@@ -53,7 +49,7 @@ std::optional<PlayCommand> ParseLine(const std::string& line, std::string& why) 
         std::string amount;
         double v = 0;
         if (!(in >> amount) || amount.size() < 2 || amount[0] != '+' ||
-            !ToNumber(amount.substr(1), v))
+            !ParseNumber(amount.substr(1), v))
             return why = "clock needs +S", std::nullopt;
         c.numbers.push_back(v);
     } else if (verb == "expect") {
