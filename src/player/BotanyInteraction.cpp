@@ -1,23 +1,12 @@
 #include "player/BotanyInteraction.h"
 
-#include <stdexcept>
-
 #include "platform/scene/Registry.h"
-#include "shell/DataManager.h"
-#include "shell/Rows.h"
+#include "player/WorkRule.h"
 
 ENG_REGISTER(BotanyInteraction)
 
 void BotanyInteraction::Init() {
-    const ::Toil* rule = Rows::FindBy(DataManager::_Instance->toil, &::Toil::Id, ToilId);
-    if (!rule)
-        throw std::runtime_error("BotanyInteraction: no work rule " + std::to_string(ToilId));
-    TimesNumber = rule->Num;
-    PropId = rule->PropId;
-    ToolId = rule->ToolId;
-    CostEp = rule->CostEp;
-    StudyLv = rule->Study;
-    PropQTY = rule->PropQTY;
-    DropNpc = rule->DropNpc;
-    DropId = rule->DropId;
+    const ::Toil& rule = CopyWorkRule(*this, "BotanyInteraction");
+    DropNpc = rule.DropNpc;
+    DropId = rule.DropId;
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The work rule that resources and prey animals both copy from their "Json/Toil" row.
+
+#include <stdexcept>
+#include <string>
+
+#include "shell/DataManager.h"
+#include "shell/Rows.h"
+
+// Copies the rule of the Toil row with Id `g.ToilId` into `g` and returns the row; throws,
+// naming `who`, when there is none.
+template <class Gatherable>
+const ::Toil& CopyWorkRule(Gatherable& g, const char* who) {
+    const ::Toil* rule = Rows::FindBy(DataManager::_Instance->toil, &::Toil::Id, g.ToilId);
+    if (!rule)
+        throw std::runtime_error(std::string(who) + ": no work rule " + std::to_string(g.ToilId));
+    g.TimesNumber = rule->Num;
+    g.PropId = rule->PropId;
+    g.ToolId = rule->ToolId;
+    g.CostEp = rule->CostEp;
+    g.StudyLv = rule->Study;
+    g.PropQTY = rule->PropQTY;
+    return *rule;
+}
