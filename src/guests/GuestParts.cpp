@@ -40,7 +40,7 @@ void SayOneOf(eng::Object* speaker, int first) {
     Tools::HinSpeakPanel(speaker, first + ReseededRange(0, 3));
 }
 
-void FloatCoins(const eng::Object& payer, long long amount) {
+void FloatText(const eng::Object& payer, const std::string& shown) {
     UiManager* hub = UiManager::_Instance.get();
     if (!hub || !hub->Canvas) return;
     const glm::vec3 screen = Tools::WorldToScreen(payer.position());
@@ -48,8 +48,12 @@ void FloatCoins(const eng::Object& payer, long long amount) {
     eng::Object* panel = eng::Instantiate("GoldExpPanel", hub->Canvas.get());
     if (!panel) return;
     if (eng::Object* label = panel->Find("Bg/Text"))
-        if (auto* text = label->GetComponent<eng::Text>()) text->text = std::to_string(amount);
+        if (auto* text = label->GetComponent<eng::Text>()) text->text = shown;
     panel->SetPosition({screen.x, screen.y + 80, 0});
+}
+
+void FloatCoins(const eng::Object& payer, long long amount) {
+    FloatText(payer, std::to_string(amount));
 }
 
 void SetSpeed(eng::Object& object, float value) {

@@ -24,7 +24,9 @@ void Reseed();
 int ReseededRange(int min, int max);
 // The speech bubble with one of the three texts from list position `first` on, drawn anew.
 void SayOneOf(eng::Object* speaker, int first);
-// The floating coin text over `payer`, when the main camera sees it on screen.
+// The floating coin text over `payer`, when the main camera sees it on screen: `shown`, or the
+// amount in decimal digits.
+void FloatText(const eng::Object& payer, const std::string& shown);
 void FloatCoins(const eng::Object& payer, long long amount);
 // Sets "Speed" on the object's animator, when it has one.
 void SetSpeed(eng::Object& object, float value);

@@ -12,10 +12,8 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
-#include "platform/ui/Text.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsUi.h"
-#include "shell/UiManager.h"
 
 ENG_REGISTER(ShopCar)
 
@@ -169,15 +167,7 @@ void ShopCar::UpBo() {
     if (!record) return;
     const int64_t amount = record->Mbo / 5;
     Tools::BoNShow(amount);
-    UiManager* hub = UiManager::_Instance.get();
-    if (!hub || !hub->Canvas) return;
-    const glm::vec3 screen = Tools::WorldToScreen(gameObject()->position());
-    if (!(screen.x > 0 && screen.y > 0)) return;
-    eng::Object* panel = eng::Instantiate("GoldExpPanel", hub->Canvas.get());
-    if (!panel) return;
-    if (eng::Object* label = panel->Find("Bg/Text"))
-        if (auto* text = label->GetComponent<eng::Text>()) text->text = Tools::Xians(amount);
-    panel->SetPosition({screen.x, screen.y + 80, 0});
+    GuestParts::FloatText(*gameObject(), Tools::Xians(amount));
 }
 
 void ShopCar::UpCar() {
