@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -94,6 +95,28 @@ TEST_F(TableLoadingTest, EachLoaderFillsItsOwnList) {
     EXPECT_TRUE(holder.ach.empty());
     EXPECT_TRUE(holder.loca.empty());
     EXPECT_TRUE(holder.Accdata.empty());
+}
+
+TEST_F(TableLoadingTest, EachStepsLoaderReadsTheResourceTheStepNames) {
+    // The n-th table gets n rows, so a loader reading another table's file, or filling another
+    // table's list, shows up in a count.
+    std::map<std::string, size_t> rowsOf;
+    TableList::ForEach(holder, [&](const char* resource, auto&) {
+        const size_t rows = rowsOf.size() + 1;
+        rowsOf[resource] = rows;
+        std::string text = "[{}";
+        for (size_t i = 1; i < rows; ++i) text += ",{}";
+        WriteTable(resource, text + "]");
+    });
+    for (const auto& step : UiManager::LoadSteps()) {
+        if (!std::string(step.source).starts_with("Json/")) continue;
+        (hub.*step.load)();
+        TableList::ForEach(holder, [&](const char* resource, const auto& list) {
+            if (std::string(resource) == step.source) {
+                EXPECT_EQ(list.size(), rowsOf[resource]) << resource;
+            }
+        });
+    }
 }
 
 TEST_F(TableLoadingTest, BrokenFileLeavesItsTableEmptyAndTheOthersLoad) {
