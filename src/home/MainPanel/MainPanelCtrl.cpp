@@ -44,11 +44,6 @@ void Toast(int position) {
     Tools::HinPanel(Tools::StrAt(position));
 }
 
-void Save() {
-    if (DataManager::_Instance && DataManager::_Instance->Curret)
-        Tools::UpdateAccount(*DataManager::_Instance->Curret);
-}
-
 void SetText(eng::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
@@ -82,6 +77,11 @@ void SetShown(eng::Component* widget, bool shown) {
     ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
     if (!slot) throw std::logic_error("HUD: no save slot in play");
     return eng::At(slot->AcctonArchive, 0, "player record");
+}
+
+void MainPanelCtrl::SaveAccount() {
+    if (DataManager::_Instance && DataManager::_Instance->Curret)
+        Tools::UpdateAccount(*DataManager::_Instance->Curret);
 }
 
 MainPanelView* MainPanelCtrl::View() const {
@@ -133,7 +133,7 @@ void MainPanelCtrl::Lxsy() {
         return;
     }
     r.ByTime = eng::Engine::Current().clock().NowLocal();
-    Save();
+    SaveAccount();
 }
 
 void MainPanelCtrl::InitB() {

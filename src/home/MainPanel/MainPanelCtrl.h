@@ -128,6 +128,8 @@ public:
 
 private:
     ::Archive& Record() const;
+    // Writes the account in play to the save file.
+    static void SaveAccount();
     MainPanelView* View() const;
     void ShowEnergyBar(float bar);
     void PlacePointer(const glm::vec3& position, float degrees);

@@ -16,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/DataManager.h"
-#include "shell/ToolsSave.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
@@ -39,11 +38,6 @@ bool SetsStarLevel(int type) {
 bool NeedsConfirmation(const ::MapProp& row) {
     return row.Id != 1 &&
            (row.Type == kRoomType || row.Type == kRecipeType || row.Type == kToolType);
-}
-
-void SaveAccount() {
-    if (DataManager::_Instance && DataManager::_Instance->Curret)
-        Tools::UpdateAccount(*DataManager::_Instance->Curret);
 }
 
 // The slot object named `m` under `root`; nullptr without a root or such a child.
