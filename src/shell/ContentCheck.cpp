@@ -53,15 +53,10 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     eng::Resources assets(assetsDir);
     DataManager tables;
     std::vector<Problem> problems = ReadTables(assets, tables);
-    std::vector<Problem> ids = CheckIdsArePositions(tables);
-    problems.insert(problems.end(), ids.begin(), ids.end());
-    std::vector<Problem> world = CheckWorldReferences(tables, assets);
-    problems.insert(problems.end(), world.begin(), world.end());
-    std::vector<Problem> guests = CheckGuestReferences(tables, assets);
-    problems.insert(problems.end(), guests.begin(), guests.end());
-    std::vector<Problem> vehicles = CheckVehicleReferences(tables);
-    problems.insert(problems.end(), vehicles.begin(), vehicles.end());
-    std::vector<Problem> home = CheckBuildSteps(tables, assets);
-    problems.insert(problems.end(), home.begin(), home.end());
+    for (const std::vector<Problem>& more :
+         {CheckIdsArePositions(tables), CheckWorldReferences(tables, assets),
+          CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
+          CheckBuildSteps(tables, assets)})
+        problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }
