@@ -7,6 +7,7 @@
 
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
+#include "shell/Rows.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ using Problems = std::vector<ContentCheck::Problem>;
 constexpr int kTripRows = 60;       // the companion's trip loop reads the first rows of InnWay
 constexpr int kWalkInRows = 41;     // the altar and the carrier draw rows 0 .. 40 as walkers
 constexpr int kLastGuestText = 61;  // the highest Language position a guest says
-
-template <class Row>
-const Row* FirstWithId(const std::vector<Row>& rows, int wanted) {
-    for (const Row& row : rows)
-        if (row.Id == wanted) return &row;
-    return nullptr;
-}
 
 bool HasTemplate(const eng::Resources& assets, const std::string& path) {
     return assets.Resolve("Templates", path, {".json"}).has_value();
@@ -50,7 +44,7 @@ void CheckInns(const DataManager& t, Problems& out) {
             CheckRange(inn, "entry way", ins[v][0], ins[v][1], t, out);
         for (int v = 0; v < std::min(out_, 3); ++v)
             CheckRange(inn, "exit way", outs[v][0], outs[v][1], t, out);
-        if (!FirstWithId(t.mapreb, inn.RebMapId))
+        if (!Rows::FindById(t.mapreb, inn.RebMapId))
             out.push_back({"Json/Inn", "room " + std::to_string(inn.Id) + " names no slot"});
     }
 }
@@ -58,7 +52,7 @@ void CheckInns(const DataManager& t, Problems& out) {
 // Every room slot can be opened, so every one needs the Inn row guests draw it by.
 void CheckRoomSlots(const DataManager& t, Problems& out) {
     for (size_t k = 0; k < t.mapreb.size(); ++k)
-        if (t.mapreb[k].Id < 100 && !FirstWithId(t.inn, static_cast<int>(k)))
+        if (t.mapreb[k].Id < 100 && !Rows::FindById(t.inn, static_cast<int>(k)))
             out.push_back({"Json/Inn", "no row for room " + std::to_string(k)});
 }
 
@@ -106,19 +100,19 @@ void CheckRoomTemplates(const DataManager& t, eng::Resources& assets, Problems& 
 void CheckGuestKind(const DataManager& t, const eng::Resources& assets, const ::InnGuest& kind,
                     size_t position, Problems& out) {
     const std::string where = "row " + std::to_string(position);
-    const ::WorldNpc* npc = FirstWithId(t.worldnpc, kind.NpcId);
+    const ::WorldNpc* npc = Rows::FindById(t.worldnpc, kind.NpcId);
     const int wanted = kind.InnId == 0 ? 7 : 8;
     if (!npc || npc->Category != wanted) {
         out.push_back({"Json/InnGuest", where + " names no guest of its kind"});
         return;
     }
-    const ::Structure* str = FirstWithId(t.structure, npc->StructureId);
-    const ::model* look = str ? FirstWithId(t.Model, str->SubjectId) : nullptr;
+    const ::Structure* str = Rows::FindById(t.structure, npc->StructureId);
+    const ::model* look = str ? Rows::FindById(t.Model, str->SubjectId) : nullptr;
     const std::string folder = wanted == 7 ? "Obj/Npc/" : "Obj/Car/";
     if (!look || !HasTemplate(assets, folder + look->Model))
         out.push_back({"Json/InnGuest", where + " names a guest without a body"});
     if (wanted == 8 && str &&
-        (!FirstWithId(t.car, str->Car) || !FirstWithId(t.Model, str->RWeaponId)))
+        (!Rows::FindById(t.car, str->Car) || !Rows::FindById(t.Model, str->RWeaponId)))
         out.push_back({"Json/InnGuest", where + " names a car without a driver"});
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "shell/DataManager.h"
+#include "shell/Rows.h"
 #include "shell/UiManager.h"
 #include "world/SpawnTools.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 const DataManager& Tables() {
     return *DataManager::_Instance;
-}
-
-template <class Row>
-const Row* FirstWithId(const std::vector<Row>& rows, int wanted) {
-    for (const Row& row : rows)
-        if (row.Id == wanted) return &row;
-    return nullptr;
 }
 
 void Mark(eng::Object& object) {
@@ -66,9 +60,9 @@ void AttachAll(eng::Object& host, int modelId, const std::string& folder,
 void SeatDriver(eng::Object& car, ShopCar& shop, const ::Structure& str, const std::string& BackObj,
                 const glm::vec3& angles) {
     if (str.RWeaponId == 0) return;
-    const ::Car* seatRow = FirstWithId(Tables().car, str.Car);
+    const ::Car* seatRow = Rows::FindById(Tables().car, str.Car);
     if (!seatRow || seatRow->Hang.empty()) return;
-    const ::model* look = FirstWithId(Tables().Model, str.RWeaponId);
+    const ::model* look = Rows::FindById(Tables().Model, str.RWeaponId);
     eng::Object* seat = car.Find(seatRow->Hang);
     if (!look || !seat) return;
     eng::Object* driver = GuestParts::MakeCopy("Obj/Npc/" + look->Model);
@@ -99,10 +93,10 @@ std::vector<glm::vec3> ShopNpcLeve(int str) {
 eng::Object* GenerateS(int /*MapId*/, int NpcId, const glm::vec3& initial, float RotX, float RotY,
                        float RotZ, const std::string& WeaponRig, const std::string& WeaponLeft,
                        const std::string& BackObj, int /*ReBuildId*/) {
-    const ::WorldNpc* row = FirstWithId(Tables().worldnpc, NpcId);
+    const ::WorldNpc* row = Rows::FindById(Tables().worldnpc, NpcId);
     if (!row || (row->Category != 7 && row->Category != 8)) return nullptr;
-    const ::Structure* str = FirstWithId(Tables().structure, row->StructureId);
-    const ::model* look = str ? FirstWithId(Tables().Model, str->SubjectId) : nullptr;
+    const ::Structure* str = Rows::FindById(Tables().structure, row->StructureId);
+    const ::model* look = str ? Rows::FindById(Tables().Model, str->SubjectId) : nullptr;
     if (!look) return nullptr;
     const bool walks = row->Category == 7;
     eng::Object* body = GuestParts::MakeCopy((walks ? "Obj/Npc/" : "Obj/Car/") + look->Model);

@@ -6,6 +6,7 @@
 #include "guests/GuestParts.h"
 #include "platform/core/Random.h"
 #include "shell/DataManager.h"
+#include "shell/Rows.h"
 
 int ShopDeal::id = 0;
 std::vector<glm::vec3> ShopDeal::Positions;
@@ -47,16 +48,9 @@ std::vector<glm::vec3> RouteWithId(int routeId) {
     return route;
 }
 
-template <class Row>
-const Row* FirstWithId(const std::vector<Row>& rows, int wanted) {
-    for (const Row& row : rows)
-        if (row.Id == wanted) return &row;
-    return nullptr;
-}
-
 // Whether the building in the inn's slot shows a model that some order row is for.
 bool TakesOrders(const ::Data& slot, const ::Inn& inn) {
-    const ::Completed* building = FirstWithId(slot.completed, inn.RebMapId);
+    const ::Completed* building = Rows::FindById(slot.completed, inn.RebMapId);
     if (!building) return false;
     return std::any_of(Tables().innorder.begin(), Tables().innorder.end(),
                        [&](const ::InnOrder& o) { return o.NpcId == building->Npcid; });
@@ -102,15 +96,15 @@ void ShopDeal::Init(int type) {
     ::Data* slot = GuestParts::Slot();
     if (!slot) return;
     if (type != 0) {
-        const ::Inn* inn = FirstWithId(Tables().inn, type);
-        const ::ShopInn* order = FirstWithId(slot->shopinn, type);
+        const ::Inn* inn = Rows::FindById(Tables().inn, type);
+        const ::ShopInn* order = Rows::FindById(slot->shopinn, type);
         if (!inn || !order || order->State != 0 || !TakesOrders(*slot, *inn)) return;
         TakeOrderRoom(*inn);
         return;
     }
     const auto& inns = Tables().inn;
     for (size_t i = 0; i < inns.size(); ++i) {
-        const ::ShopInn* order = FirstWithId(slot->shopinn, inns[i].Id);
+        const ::ShopInn* order = Rows::FindById(slot->shopinn, inns[i].Id);
         if (inns[i].Type == 0 && order && order->State == 0 && TakesOrders(*slot, inns[i]))
             shopGui.push_back(static_cast<int>(i));
     }
