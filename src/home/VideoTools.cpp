@@ -5,7 +5,6 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
-#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -222,8 +221,7 @@ void AdRewardDispatch() {
 
 void MaxEnergyReward() {
     UiManager& hub = Hub();
-    if (!hub.playerdata) throw std::logic_error("max-energy reward: no save slot in play");
-    ::Archive& record = eng::At(hub.playerdata->AcctonArchive, 0, "player record");
+    ::Archive& record = hub.PlayerRecord();
     if (record.MaxPlayerPower > kMaxEnergyCap - 1)
         record.MaxPlayerPower = kMaxEnergyCap;
     else

@@ -5,7 +5,6 @@
 
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
-#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -19,9 +18,8 @@ ENG_REGISTER(GcMove)
 namespace {
 
 ::Archive& Record() {
-    ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
-    if (!slot) throw std::logic_error("camera rig: no save slot in play");
-    return eng::At(slot->AcctonArchive, 0, "player record");
+    if (!UiManager::_Instance) throw std::logic_error("camera rig: no hub in the scene");
+    return UiManager::_Instance->PlayerRecord();
 }
 
 RigTouchPhase PhaseOf(eng::TouchPhase phase) {

@@ -91,7 +91,7 @@ void RestoreT() {
 }
 
 void Record() {
-    const int counter = eng::At(Slot().AcctonArchive, 0, "player record").NBuId;
+    const int counter = Hub().PlayerRecord().NBuId;
     const std::vector<::MapPron>& points = Tables().mappron;
     for (size_t i = 0; i < points.size(); ++i)
         if (points[i].Num < counter) RecordC(static_cast<int>(i));
@@ -150,7 +150,7 @@ void ParentOld(eng::Object& model, const ::MapReB& row, int slotId) {
 int TimeLeft(::ShopInn& entry) {
     if (entry.T < 1) return 0;
     const eng::DateTime now = eng::Engine::Current().clock().NowLocal();
-    const ::Archive& record = eng::At(Slot().AcctonArchive, 0, "player record");
+    const ::Archive& record = Hub().PlayerRecord();
     const double passed = now.SecondsSince(record.ByTime);
     eng::Log::Debug("当前世界时间" + now.ToIso() + "/时间间隔" + std::to_string(passed) +
                     "/需要的时间" + std::to_string(entry.T));

@@ -74,9 +74,8 @@ void SetShown(eng::Component* widget, bool shown) {
 }  // namespace
 
 ::Archive& MainPanelCtrl::Record() const {
-    ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
-    if (!slot) throw std::logic_error("HUD: no save slot in play");
-    return eng::At(slot->AcctonArchive, 0, "player record");
+    if (!UiManager::_Instance) throw std::logic_error("HUD: no hub in the scene");
+    return UiManager::_Instance->PlayerRecord();
 }
 
 void MainPanelCtrl::SaveAccount() {

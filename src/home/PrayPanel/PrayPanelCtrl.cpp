@@ -83,9 +83,8 @@ void PrayPanelCtrl::ShowStation(int npcId, int bookId, int type) {
 }
 
 void PrayPanelCtrl::BoGo() {
-    ::Data* slot = UiManager::_Instance ? UiManager::_Instance->playerdata : nullptr;
-    if (!slot) throw std::logic_error("PrayPanel: no save slot in play");
-    if (eng::At(slot->AcctonArchive, 0, "player record").Bo < Bo) {
+    if (!UiManager::_Instance) throw std::logic_error("PrayPanel: no hub in the scene");
+    if (UiManager::_Instance->PlayerRecord().Bo < Bo) {
         Tools::HinPanel(Tools::StrAt(kTooFewCoinsText));
         return;
     }
