@@ -7,9 +7,7 @@
 #include "guests/ShopCar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Ref.h"
 #include "shell/DataManager.h"
-#include "shell/UiManager.h"
 
 bool CarPark::IsSpot(const ::MapPron& row) {
     return row.Num == 0;
@@ -41,10 +39,10 @@ bool CarPark::Free(::Data& slot, int id) {
     return false;
 }
 
-bool CarPark::Settle() {
+void CarPark::Settle() {
     ::Data* slot = GuestParts::Slot();
     ::Archive* record = GuestParts::Record();
-    if (!slot || !record) return false;
+    if (!slot || !record) return;
     std::set<int> held;
     for (const ShopCar* car : eng::Engine::Current().scene().FindComponents<ShopCar>())
         if (car->CarPid > 0) held.insert(car->CarPid);
@@ -58,11 +56,4 @@ bool CarPark::Settle() {
         eng::Log::Debug("parked cars " + std::to_string(record->NCar) + " settled to " +
                         std::to_string(taken));
     record->NCar = taken;
-    return true;
-}
-
-void CarPark::SettleOncePerScene() {
-    static eng::Ref<UiManager> settledFor;
-    if (!UiManager::_Instance || settledFor.get() == UiManager::_Instance.get()) return;
-    if (Settle()) settledFor = UiManager::_Instance.get();
 }

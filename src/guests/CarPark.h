@@ -19,8 +19,7 @@ public:
     // Frees spot `id`; false when it is no taken spot.
     static bool Free(::Data& slot, int id);
     // Cars are not saved: the flags and the count are brought to what the cars in the scene
-    // hold, so spots taken at the last save do not stay taken for ever. False with no slot.
-    static bool Settle();
-    // Settles once in each scene (once its slot is in play), before its first car parks.
-    static void SettleOncePerScene();
+    // hold, so spots taken at the last save do not stay taken for ever. The hub runs it as a
+    // world scene opens; nothing with no slot in play.
+    static void Settle();
 };

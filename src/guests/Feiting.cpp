@@ -1,6 +1,5 @@
 #include "guests/Feiting.h"
 
-#include "guests/CarPark.h"
 #include "guests/TingGo.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
@@ -12,7 +11,6 @@ constexpr float kPeriod = 150;
 }
 
 void Feiting::Start() {
-    Invoke("SettleParking", 0);
     Ft = gameObject()->Find("Ft");
     if (Ft) Ft->SetPosition(Fcd);
     ChuS();
@@ -60,9 +58,4 @@ void Feiting::Park() {
     if (TingGo* mover = Mover()) mover->SetEnabled(false);
     Ft->SetActive(false);
     Ft->SetPosition(Fcd);
-}
-
-// The home opens: no car of an earlier visit is here. Run after the hub has put the slot in play.
-void Feiting::SettleParking() {
-    CarPark::SettleOncePerScene();
 }

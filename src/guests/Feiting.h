@@ -22,9 +22,8 @@ public:
     void Mk();    // the visit has ended
     void OverFei();
     void Gv();  // the opening departure has ended
-    void SettleParking();
 
-    ENG_METHODS(ChuS, LaiT, Mk, OverFei, Gv, SettleParking)
+    ENG_METHODS(ChuS, LaiT, Mk, OverFei, Gv)
 
 private:
     TingGo* Mover() const;

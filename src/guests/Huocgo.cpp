@@ -1,6 +1,5 @@
 #include "guests/Huocgo.h"
 
-#include "guests/CarPark.h"
 #include "guests/CheGO.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
@@ -12,7 +11,6 @@ constexpr float kPeriod = 50;
 }
 
 void Huocgo::Start() {
-    Invoke("SettleParking", 0);
     Che = gameObject()->Find("Che");
     if (Che) Che->SetPosition(Fcp);
     Chus();
@@ -60,9 +58,4 @@ void Huocgo::Park() {
     if (CheGO* mover = Mover()) mover->SetEnabled(false);
     Che->SetActive(false);
     Che->SetPosition(Fcp);
-}
-
-// The home opens: no car of an earlier visit is here. Run after the hub has put the slot in play.
-void Huocgo::SettleParking() {
-    CarPark::SettleOncePerScene();
 }

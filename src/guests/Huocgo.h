@@ -22,9 +22,8 @@ public:
     void Mk();    // the visit has ended
     void Overc();
     void Gv();  // the opening departure has ended
-    void SettleParking();
 
-    ENG_METHODS(Chus, Huoc, Mk, Overc, Gv, SettleParking)
+    ENG_METHODS(Chus, Huoc, Mk, Overc, Gv)
 
 private:
     CheGO* Mover() const;

@@ -1,6 +1,5 @@
 #include "guests/Matougo.h"
 
-#include "guests/CarPark.h"
 #include "guests/ChGo.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
@@ -12,7 +11,6 @@ constexpr float kPeriod = 100;
 }
 
 void Matougo::Start() {
-    Invoke("SettleParking", 0);
     Ch = gameObject()->Find("Ch");
     if (Ch) Ch->SetPosition(Fcd);
     Chus();
@@ -60,9 +58,4 @@ void Matougo::Park() {
     if (ChGo* mover = Mover()) mover->SetEnabled(false);
     Ch->SetActive(false);
     Ch->SetPosition(Fcd);
-}
-
-// The home opens: no car of an earlier visit is here. Run after the hub has put the slot in play.
-void Matougo::SettleParking() {
-    CarPark::SettleOncePerScene();
 }

@@ -22,9 +22,8 @@ public:
     void Mk();    // the visit has ended
     void Overch();
     void Gv();  // the opening departure has ended
-    void SettleParking();
 
-    ENG_METHODS(Chus, Laic, Mk, Overch, Gv, SettleParking)
+    ENG_METHODS(Chus, Laic, Mk, Overch, Gv)
 
 private:
     ChGo* Mover() const;

@@ -103,7 +103,6 @@ void ShopCar::MoveInto() {
 }
 
 void ShopCar::DoThing() {
-    CarPark::SettleOncePerScene();
     const ::Archive* record = GuestParts::Record();
     if (!record || record->NCar >= record->MCar) return DriveAway();
     FindCarp();

@@ -47,8 +47,8 @@ public:
     // The coins a guest pays, through the coin operations.
     static void PayCoins(long long amount);
     // The guest count of the slot brought to what this scene holds: guests are not saved, so a
-    // count left from an earlier visit names guests who no longer exist. Run once per scene,
-    // before its first guest.
+    // count left from an earlier visit names guests who no longer exist. The hub runs it as a
+    // world scene opens.
     static void SettleInn();
 
 private:
@@ -58,5 +58,4 @@ private:
     static void Spawn(int first, int end, const glm::vec3* at, int guestRoute, int carRoute,
                       int inType, bool alwaysWalks);
     static void AddEffects(eng::Object& model);
-    static void SettleOncePerScene();
 };

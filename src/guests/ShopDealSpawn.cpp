@@ -98,19 +98,11 @@ void ShopDeal::SettleInn() {
     record->NPp = inside;
 }
 
-void ShopDeal::SettleOncePerScene() {
-    static eng::Ref<UiManager> settledFor;
-    if (settledFor.get() == UiManager::_Instance.get()) return;
-    settledFor = UiManager::_Instance.get();
-    SettleInn();
-}
-
 // The common steps; `at` null means the next walk-in spot, drawn before the row. A car route of
 // 0 leaves a car row where it was made.
 void ShopDeal::Spawn(int first, int end, const glm::vec3* at, int guestRoute, int carRoute,
                      int inType, bool alwaysWalks) {
     if (!UiManager::_Instance || Rows() == 0) return;
-    SettleOncePerScene();
     Reset();
     GuestParts::Reseed();
     int spot = 0;
@@ -182,7 +174,6 @@ void ShopDeal::ZmNpc() {
 
 void ShopDeal::NpcCar(int npcid, eng::Object* car, const glm::vec3& temp) {
     if (!UiManager::_Instance) return;
-    SettleOncePerScene();
     Reset();
     eng::Object* model = MakeGuest(npcid, temp);
     if (!model) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "guests/CarPark.h"
 #include "guests/ShopDeal.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
@@ -87,8 +88,10 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     playerdata->MapId = 100;
     Tools::RestoreT();
     Tools::Record();
-    // Guests are not saved: the inn's count must name only the guests this scene holds.
+    // Guests and cars are not saved: the inn's count and the parking must name only what this
+    // scene holds.
     ShopDeal::SettleInn();
+    CarPark::Settle();
     if (!playerdata->PlayerPlot.empty()) {
         IsYd = true;
     } else {

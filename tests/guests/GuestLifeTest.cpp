@@ -49,7 +49,7 @@ TEST_F(Guests, AFullInnOrNoOpenRoomTurnsGuestsBackAtTheDoorWithoutPayment) {
         seenBy.clear();
         finished.clear();
         ::Archive& record = OpenHome(c.rooms);
-        ShopDeal::TanNpc();  // settles the count to the scene's guests: none
+        ShopDeal::TanNpc();  // the count was settled as the home opened: none
         record.NPp = c.inside;
         const int64_t before = record.Bo;
         Play(90);

@@ -273,7 +273,7 @@ TEST_F(Vehicles, AtTheCapAnArrivingCarSaysSoAndDrivesOffUncounted) {
     OpenHomeWithArrivals(3);
     EnterMain();
     Record().MCar = 3;
-    ShopCar* first = MakeCar(1);  // settles the spots to the scene's cars
+    ShopCar* first = MakeCar(1);
     PlayUntil(*first, 2);
     Record().NCar = 3;
     ShopCar* late = MakeCar(1);
