@@ -1,10 +1,9 @@
 #include "guests/ShopNpcMove.h"
 
-#include <glm/gtx/norm.hpp>
-
 #include "guests/GuestParts.h"
 #include "guests/Room.h"
 #include "guests/ShopDeal.h"
+#include "guests/VehicleSteps.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Registry.h"
 #include "shell/UiManager.h"
@@ -105,23 +104,13 @@ bool ShopNpcMove::StepTo(const glm::vec3& target, float reach, bool lookLevel, b
     eng::Object& self = *gameObject();
     const glm::vec3 here = local ? self.localPosition() : self.position();
     if (glm::distance(here, target) < reach) return true;
-    Face(lookLevel ? glm::vec3(target.x, self.position().y, target.z) : target);
-    const glm::vec3 way = target - here;
-    const float step = Msp * StepLength();
-    const glm::vec3 next = glm::length(way) <= step ? target : here + glm::normalize(way) * step;
+    VehicleSteps::Face(self, lookLevel ? VehicleSteps::AtOwnHeight(self, target) : target);
+    const glm::vec3 next = VehicleSteps::Toward(here, target, Msp * StepLength());
     if (local)
         self.SetLocalPosition(next);
     else
         self.SetPosition(next);
     return glm::distance(next, target) < reach;
-}
-
-void ShopNpcMove::Face(const glm::vec3& target) {
-    eng::Object& self = *gameObject();
-    const glm::vec3 way = target - self.position();
-    if (glm::length2(way) < 1e-8f) return;
-    const bool vertical = glm::length2(glm::vec3(way.x, 0, way.z)) < 1e-8f;
-    self.LookAt(target, vertical ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
 }
 
 // --- the door

@@ -78,7 +78,6 @@ private:
     // --- walking
     bool WalkRoute(std::vector<glm::vec3>& route, int& next, bool snapAtEnd, bool setSpeed);
     bool StepTo(const glm::vec3& target, float reach, bool lookLevel, bool local);
-    void Face(const glm::vec3& target);
     // --- stages
     void InorOut();
     void TurnBack();

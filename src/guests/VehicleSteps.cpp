@@ -1,7 +1,5 @@
 #include "guests/VehicleSteps.h"
 
-#include <algorithm>
-
 #include "platform/scene/Object.h"
 
 namespace VehicleSteps {
@@ -10,11 +8,15 @@ float Distance(const eng::Object& mover, const glm::vec3& target) {
     return glm::distance(mover.position(), target);
 }
 
-void StepToward(eng::Object& mover, const glm::vec3& target, float reach) {
-    const glm::vec3 from = mover.position();
+glm::vec3 Toward(const glm::vec3& from, const glm::vec3& target, float reach) {
     const float left = glm::distance(from, target);
-    if (left <= 0 || reach <= 0) return;
-    mover.SetPosition(from + (target - from) * (std::min(reach, left) / left));
+    if (left <= reach) return target;
+    if (reach <= 0) return from;
+    return from + (target - from) * (reach / left);
+}
+
+void StepToward(eng::Object& mover, const glm::vec3& target, float reach) {
+    mover.SetPosition(Toward(mover.position(), target, reach));
 }
 
 void Face(eng::Object& mover, const glm::vec3& target) {

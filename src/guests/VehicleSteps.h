@@ -1,6 +1,6 @@
 #pragma once
-// How the home's vehicles and the guests' cars move: straight toward a target, never past it,
-// turning first when they look where they go.
+// How everything that moves about the home moves: the vehicles, the guests' cars and the walking
+// guests go straight toward a target, never past it, turning first when they look where they go.
 
 #include <glm/glm.hpp>
 
@@ -15,6 +15,8 @@ namespace VehicleSteps {
 constexpr float kSpeedScale = 1.5f;
 
 float Distance(const eng::Object& mover, const glm::vec3& target);
+// The point `reach` units from `from` toward `target`; `target` itself once it is that close.
+glm::vec3 Toward(const glm::vec3& from, const glm::vec3& target, float reach);
 // Moves `mover` toward `target` by at most `reach` units.
 void StepToward(eng::Object& mover, const glm::vec3& target, float reach);
 // Turns `mover` so that its forward axis points at `target` (nothing when it stands on it).
