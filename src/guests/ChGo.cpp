@@ -1,7 +1,5 @@
 #include "guests/ChGo.h"
 
-#include <algorithm>
-
 #include "guests/Matougo.h"
 #include "guests/ShopDeal.h"
 #include "platform/scene/Object.h"
@@ -50,12 +48,7 @@ void ChGo::FixedUpdate() {
 }
 
 void ChGo::ToSta() {
-    Speed = std::min(Distance(Tcp), kCruiseCap);
-    LookAndMove(Tcp);
-    if (Distance(Tcp) >= 0.2f) return;
-    Snap(Tcp);  // the ship keeps its heading
-    Speed = 1;
-    isMo = 2;
+    if (Approach(kCruiseCap)) isMo = 2;  // the ship keeps its heading
 }
 
 void ChGo::Dock() {
@@ -63,16 +56,5 @@ void ChGo::Dock() {
 }
 
 void ChGo::ToLev(bool opening) {
-    LookAndMove(Lcp);
-    Speed = std::clamp(Distance(Tcp), 1.0f, kCruiseCap);
-    if (Distance(Lcp) >= 1) return;
-    isMo = 0;
-    Speed = 1;
-    Matougo* home = Scheduler<Matougo>();
-    if (opening) {
-        if (home) home->Gv();
-        return;
-    }
-    if (home) home->Mk();
-    Hide();
+    if (Leave(Lcp, kCruiseCap)) EndRun<Matougo>(opening);
 }

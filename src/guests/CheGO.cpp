@@ -1,7 +1,5 @@
 #include "guests/CheGO.h"
 
-#include <algorithm>
-
 #include "guests/Huocgo.h"
 #include "guests/ShopDeal.h"
 #include "platform/anim/Animator.h"
@@ -58,12 +56,8 @@ void CheGO::FixedUpdate() {
 }
 
 void CheGO::ToSta() {
-    Speed = std::min(Distance(Tcp), kCruiseCap);
-    LookAndMove(Tcp);
-    if (Distance(Tcp) >= 0.2f) return;
-    Snap(Tcp);
+    if (!Approach(kCruiseCap)) return;
     OpenD();
-    Speed = 1;
     isMo = 0;
 }
 
@@ -74,18 +68,7 @@ void CheGO::Station() {
 }
 
 void CheGO::ToLev(bool opening) {
-    LookAndMove(Lcp);
-    const bool atEnd = Distance(Lcp) < 1;
-    Speed = std::clamp(Distance(Tcp), 1.0f, kCruiseCap);
-    if (!atEnd) return;
-    isMo = 0;
-    Huocgo* home = Scheduler<Huocgo>();
-    if (opening) {
-        if (home) home->Gv();
-        return;
-    }
-    if (home) home->Mk();
-    Hide();
+    if (Leave(Lcp, kCruiseCap)) EndRun<Huocgo>(opening);
 }
 
 void CheGO::KaiOK() {

@@ -1,7 +1,5 @@
 #include "guests/TingGo.h"
 
-#include <algorithm>
-
 #include "guests/Feiting.h"
 #include "guests/ShopDeal.h"
 #include "platform/anim/Animator.h"
@@ -66,22 +64,14 @@ void TingGo::FixedUpdate() {
 }
 
 void TingGo::ToSta() {
-    Speed = std::min(Distance(Tcp), kCruiseCap);
-    LookAndMove(Tcp);
-    if (Distance(Tcp) >= 0.2f) return;
-    Snap(Tcp);
+    if (!Approach(kCruiseCap)) return;
     gameObject()->SetEulerAngles({0, 90, 0});
-    Speed = 1;
     SetSleep(0);
     isMo = 2;
 }
 
 void TingGo::ToLuo() {
-    MoveTo(Lcp);
-    if (Distance(Lcp) >= 0.2f) return;
-    Snap(Lcp);
-    Speed = 1;
-    isMo = 3;
+    if (Reach(Lcp)) isMo = 3;
 }
 
 void TingGo::Land() {
@@ -89,27 +79,13 @@ void TingGo::Land() {
 }
 
 void TingGo::ToKong(int next) {
-    MoveTo(Tcp);
-    if (Distance(Tcp) >= 0.2f) return;
-    Snap(Tcp);
-    Speed = 1;
+    if (!Reach(Tcp)) return;
     SetSleep(1);
     isMo = next;
 }
 
 void TingGo::ToLev(bool opening) {
-    LookAndMove(Fcp);
-    Speed = std::clamp(Distance(Tcp), 1.0f, kCruiseCap);
-    if (Distance(Fcp) >= 1) return;
-    isMo = 0;
-    Speed = 1;
-    Feiting* home = Scheduler<Feiting>();
-    if (opening) {
-        if (home) home->Gv();
-        return;
-    }
-    if (home) home->Mk();
-    Hide();
+    if (Leave(Fcp, kCruiseCap)) EndRun<Feiting>(opening);
 }
 
 void TingGo::SetSleep(float value) {

@@ -1,5 +1,7 @@
 #include "guests/VehicleMover.h"
 
+#include <algorithm>
+
 #include "guests/VehicleSteps.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
@@ -25,6 +27,29 @@ void VehicleMover::LookAndMove(const glm::vec3& target) {
 
 void VehicleMover::Snap(const glm::vec3& target) {
     gameObject()->SetPosition(target);
+}
+
+bool VehicleMover::Reach(const glm::vec3& target) {
+    MoveTo(target);
+    if (Distance(target) >= 0.2f) return false;
+    Snap(target);
+    Speed = 1;
+    return true;
+}
+
+bool VehicleMover::Approach(float cruiseCap) {
+    Speed = std::min(Distance(Tcp), cruiseCap);
+    VehicleSteps::Face(*gameObject(), Tcp);
+    return Reach(Tcp);
+}
+
+bool VehicleMover::Leave(const glm::vec3& end, float cruiseCap) {
+    LookAndMove(end);
+    Speed = std::clamp(Distance(Tcp), 1.0f, cruiseCap);
+    if (Distance(end) >= 1) return false;
+    isMo = 0;
+    Speed = 1;
+    return true;
 }
 
 bool VehicleMover::Unload(void (*spawner)()) {

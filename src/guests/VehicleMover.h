@@ -32,6 +32,13 @@ protected:
     void MoveTo(const glm::vec3& target);
     void LookAndMove(const glm::vec3& target);
     void Snap(const glm::vec3& target);
+    // Moves toward `target`; within 0.2 of it the vehicle stands on it at Speed 1. True then.
+    bool Reach(const glm::vec3& target);
+    // The approach to the stop Tcp, looking at it, at its distance capped at `cruiseCap`.
+    bool Approach(float cruiseCap);
+    // The way out to `end`, looking at it, ever faster with the distance from Tcp (1 up to
+    // `cruiseCap`); within 1 of `end` the run is over: state 0, Speed 1. True then.
+    bool Leave(const glm::vec3& end, float cruiseCap);
     // One step of unloading; true once the last guest is out and its 2 s have passed.
     bool Unload(void (*spawner)());
     // The visit's start: DoTime 2, `guests` to drop, state 1, starting from where it stands.
@@ -43,5 +50,17 @@ protected:
     T* Scheduler() const {
         eng::Object* parent = gameObject()->parent();
         return parent ? parent->GetComponent<T>() : nullptr;
+    }
+    // Reports the end of a run to scheduler `T`: the opening departure ends where it is, a visit
+    // hides the vehicle.
+    template <class T>
+    void EndRun(bool opening) {
+        T* home = Scheduler<T>();
+        if (opening) {
+            if (home) home->Gv();
+            return;
+        }
+        if (home) home->Mk();
+        Hide();
     }
 };
