@@ -1,6 +1,8 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Registry.h"
@@ -9,14 +11,23 @@
 
 namespace eng {
 
+namespace {
+
+// The cameras that are live now, in the order they went live. Widgets and popups ask for the
+// main camera every frame, so it is kept here rather than searched for in the scene.
+std::vector<Ref<Camera>>& LiveCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+}  // namespace
+
 Camera* Camera::main() {
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    if (Object* tagged = engine->scene().FindWithTag("MainCamera"))
-        if (auto* c = tagged->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-    for (auto* c : engine->scene().FindComponents<Camera>())
-        if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+    auto& cameras = LiveCameras();
+    std::erase_if(cameras, [](const Ref<Camera>& c) { return !c || !c->isActiveAndEnabled(); });
+    for (auto& c : cameras)
+        if (c->object()->CompareTag("MainCamera")) return c.get();
+    return cameras.empty() ? nullptr : cameras.front().get();
 }
 
 float Camera::FocalLength() const {
@@ -43,6 +54,9 @@ Ray Camera::ScreenPointToRay(glm::vec2 p) const {
 
 void Camera::OnActivated() {
     Script::OnActivated();
+    auto& cameras = LiveCameras();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end())
+        cameras.emplace_back(this);
     // Taps on the world need someone to route them.
     if (auto* engine = Engine::CurrentOrNull()) EventSystem::Of(*engine);
 }
