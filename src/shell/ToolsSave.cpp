@@ -37,4 +37,9 @@ void UpdateAccount(const AcctonModel& account) {
         eng::Notice::Post("save", AccountFile::kFileName);
 }
 
+void SaveAccountInPlay() {
+    DataManager* holder = DataManager::_Instance.get();
+    if (holder && holder->Curret) UpdateAccount(*holder->Curret);
+}
+
 }  // namespace Tools

@@ -27,4 +27,7 @@ bool Save(const std::string& name, const std::string& content);
 // whole list. Writes nothing when no account has that name.
 void UpdateAccount(const AcctonModel& account);
 
+// UpdateAccount of the account in play (DataManager::Curret); nothing when none is in play.
+void SaveAccountInPlay();
+
 }  // namespace Tools

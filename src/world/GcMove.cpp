@@ -9,7 +9,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Registry.h"
-#include "shell/DataManager.h"
 #include "shell/ToolsSave.h"
 #include "shell/UiManager.h"
 
@@ -77,8 +76,7 @@ void GcMove::StorageLocation() {
         hud->MxTips();
     }
     Record().ByTime = eng::Engine::Current().clock().NowLocal();
-    if (DataManager::_Instance && DataManager::_Instance->Curret)
-        Tools::UpdateAccount(*DataManager::_Instance->Curret);
+    Tools::SaveAccountInPlay();
 }
 
 void GcMove::MaxMove(int t) {

@@ -79,8 +79,7 @@ void SetShown(eng::Component* widget, bool shown) {
 }
 
 void MainPanelCtrl::SaveAccount() {
-    if (DataManager::_Instance && DataManager::_Instance->Curret)
-        Tools::UpdateAccount(*DataManager::_Instance->Curret);
+    Tools::SaveAccountInPlay();
 }
 
 MainPanelView* MainPanelCtrl::View() const {
