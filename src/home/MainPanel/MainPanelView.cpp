@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kLoadingTip = 328;  // by list position
 
-template <class Widget>
-Widget* Find(eng::Object& panel, const char* path) {
-    eng::Object* o = panel.Find(path);
-    return o ? o->GetComponent<Widget>() : nullptr;
-}
-
 }  // namespace
 
 void MainPanelView::Init() {
@@ -42,32 +36,32 @@ void MainPanelView::Init() {
 
 void MainPanelView::FindUI() {
     eng::Object& p = *gameObject();
-    ObjBtnBox = Find<eng::Image>(p, "Bg/ObjBtnBox");
-    SetBtn = Find<eng::Button>(p, "Bg/SetBtn");
-    BuBtn = Find<eng::Button>(p, "Bg/Bu");
-    OpBtn = Find<eng::Button>(p, "Bg/Op");
-    OpIcon = Find<eng::Image>(p, "Bg/Op/Icon");
-    TaiBtn = Find<eng::Button>(p, "Bg/Tai");
-    PacBtn = Find<eng::Button>(p, "Bg/Pac");
-    EquBtn = Find<eng::Button>(p, "Bg/Equ");
-    PlaBtn = Find<eng::Button>(p, "Bg/PlayerBtn");
-    ProBtn = Find<eng::Button>(p, "Bg/Pro");
-    DABtn = Find<eng::Button>(p, "Bg/DA");
-    SleBtn = Find<eng::Button>(p, "Bg/Sle");
-    Mxd = Find<eng::Image>(p, "Bg/Pro/Ps");
-    Bhd = Find<eng::Image>(p, "Bg/Bu/Ps");
-    BuBo = Find<eng::Text>(p, "Bg/Bu/Bo");
-    Bo = Find<eng::Text>(p, "Bg/Gbg/Bg/Bo");
-    BoBg = Find<eng::RectTransform>(p, "Bg/Gbg/Bg");
-    EpMax = Find<eng::Text>(p, "Bg/PlayerBtn/EpMax");
-    EpNum = Find<eng::Text>(p, "Bg/PlayerBtn/EpNum");
-    Ep = Find<eng::Slider>(p, "Bg/Ep");
-    Rp = Find<eng::Slider>(p, "Bg/PlayerBtn/Rp");
-    Lmap = Find<eng::Button>(p, "Bg/Lmap/Btn");
-    Rmap = Find<eng::Button>(p, "Bg/Rmap/Btn");
-    Lmn = Find<eng::Text>(p, "Bg/Lmap");
-    Rmn = Find<eng::Text>(p, "Bg/Rmap");
-    QDText = Find<eng::Text>(p, "Bg/QDText");
+    ObjBtnBox = p.FindComponent<eng::Image>("Bg/ObjBtnBox");
+    SetBtn = p.FindComponent<eng::Button>("Bg/SetBtn");
+    BuBtn = p.FindComponent<eng::Button>("Bg/Bu");
+    OpBtn = p.FindComponent<eng::Button>("Bg/Op");
+    OpIcon = p.FindComponent<eng::Image>("Bg/Op/Icon");
+    TaiBtn = p.FindComponent<eng::Button>("Bg/Tai");
+    PacBtn = p.FindComponent<eng::Button>("Bg/Pac");
+    EquBtn = p.FindComponent<eng::Button>("Bg/Equ");
+    PlaBtn = p.FindComponent<eng::Button>("Bg/PlayerBtn");
+    ProBtn = p.FindComponent<eng::Button>("Bg/Pro");
+    DABtn = p.FindComponent<eng::Button>("Bg/DA");
+    SleBtn = p.FindComponent<eng::Button>("Bg/Sle");
+    Mxd = p.FindComponent<eng::Image>("Bg/Pro/Ps");
+    Bhd = p.FindComponent<eng::Image>("Bg/Bu/Ps");
+    BuBo = p.FindComponent<eng::Text>("Bg/Bu/Bo");
+    Bo = p.FindComponent<eng::Text>("Bg/Gbg/Bg/Bo");
+    BoBg = p.FindComponent<eng::RectTransform>("Bg/Gbg/Bg");
+    EpMax = p.FindComponent<eng::Text>("Bg/PlayerBtn/EpMax");
+    EpNum = p.FindComponent<eng::Text>("Bg/PlayerBtn/EpNum");
+    Ep = p.FindComponent<eng::Slider>("Bg/Ep");
+    Rp = p.FindComponent<eng::Slider>("Bg/PlayerBtn/Rp");
+    Lmap = p.FindComponent<eng::Button>("Bg/Lmap/Btn");
+    Rmap = p.FindComponent<eng::Button>("Bg/Rmap/Btn");
+    Lmn = p.FindComponent<eng::Text>("Bg/Lmap");
+    Rmn = p.FindComponent<eng::Text>("Bg/Rmap");
+    QDText = p.FindComponent<eng::Text>("Bg/QDText");
     Zy = p.Find("Bg/Zy");
     Dd = p.Find("Bg/Ddb");
     Xing = p.Find("Bg/Xing");

@@ -11,16 +11,6 @@
 
 ENG_REGISTER(PrayPanelView)
 
-namespace {
-
-template <class T>
-T* Widget(const eng::Object& panel, std::string_view path) {
-    eng::Object* o = panel.Find(path);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void PrayPanelView::Init() {
     PrayPanelmanager = GetComponent<PrayPanelManager>();
     FindUI();
@@ -29,14 +19,14 @@ void PrayPanelView::Init() {
 
 void PrayPanelView::FindUI() {
     const eng::Object& panel = *gameObject();
-    BackBtn = Widget<eng::Button>(panel, "Bg/BackBtn");
-    BoBtn = Widget<eng::Button>(panel, "Bg/BoBtn");
-    AdBtn = Widget<eng::Button>(panel, "Bg/AdBtn");
-    Title = Widget<eng::Text>(panel, "Bg/Image/Title");
-    Gods = Widget<eng::Image>(panel, "Bg/Image/Gods");
-    BoT = Widget<eng::Text>(panel, "Bg/BoBtn/Text");
-    Name = Widget<eng::Text>(panel, "Bg/Image/Name");
-    Icon = Widget<eng::Image>(panel, "Bg/Image/Icon");
+    BackBtn = panel.FindComponent<eng::Button>("Bg/BackBtn");
+    BoBtn = panel.FindComponent<eng::Button>("Bg/BoBtn");
+    AdBtn = panel.FindComponent<eng::Button>("Bg/AdBtn");
+    Title = panel.FindComponent<eng::Text>("Bg/Image/Title");
+    Gods = panel.FindComponent<eng::Image>("Bg/Image/Gods");
+    BoT = panel.FindComponent<eng::Text>("Bg/BoBtn/Text");
+    Name = panel.FindComponent<eng::Text>("Bg/Image/Name");
+    Icon = panel.FindComponent<eng::Image>("Bg/Image/Icon");
     PF = panel.Find("Bg/Image/Item/Viewport/Content");
     Item = eng::Engine::Current().resources().LoadTemplate(kItemTemplate);
 }
@@ -64,7 +54,7 @@ eng::Object* PrayPanelView::AddRow(const std::string& icon, const std::string& t
     eng::Engine& engine = eng::Engine::Current();
     eng::Object* row = Item->Instantiate(engine.scene(), engine.resources(), PF.get());
     if (!row) return nullptr;
-    if (auto* image = Widget<eng::Image>(*row, "Icon")) image->sprite = icon;
-    if (auto* label = Widget<eng::Text>(*row, "Text")) label->text = text;
+    if (auto* image = row->FindComponent<eng::Image>("Icon")) image->sprite = icon;
+    if (auto* label = row->FindComponent<eng::Text>("Text")) label->text = text;
     return row;
 }

@@ -53,6 +53,12 @@ public:
     void SetParent(Object* parent, bool keepWorld = true);
     // A child by path relative to this object ("Bg/BackBtn"), active or not; nullptr if missing.
     Object* Find(std::string_view path) const;
+    // The T on the child at that path ("Bg/BackBtn"), or nullptr: how views find their widgets.
+    template <class T>
+    T* FindComponent(std::string_view path) const {
+        Object* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
     // First descendant (depth first) with that name.
     Object* FindDeep(std::string_view name) const;
     bool IsChildOf(const Object* ancestor) const;

@@ -18,7 +18,7 @@ void HeadPanelView::Init() {
 void HeadPanelView::FindUI() {
     eng::Object& panel = *gameObject();
     HeadIcon = panel.Find("Bg/HeadIcon");
-    if (eng::Object* o = panel.Find("Bg/Back")) Back = o->GetComponent<eng::Button>();
+    Back = panel.FindComponent<eng::Button>("Bg/Back");
     HeadPanelItem = eng::Engine::Current().resources().LoadTemplate("HeadPanelItem");
 }
 

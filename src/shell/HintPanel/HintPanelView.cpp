@@ -15,7 +15,7 @@ void HintPanelView::Init() {
 }
 
 void HintPanelView::FindUI() {
-    if (eng::Object* o = gameObject()->Find("Bg/HintText")) HintText = o->GetComponent<eng::Text>();
+    HintText = gameObject()->FindComponent<eng::Text>("Bg/HintText");
 }
 
 void HintPanelView::EventBind() {}

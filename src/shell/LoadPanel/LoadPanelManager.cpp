@@ -20,7 +20,7 @@ constexpr float kHeld = 0.9f;  // a held load reports no more than this
 
 void LoadPanelManager::Init() {
     eng::Object& panel = *gameObject();
-    if (eng::Object* o = panel.Find("Bg/Text")) currentSlider = o->GetComponent<eng::Text>();
+    currentSlider = panel.FindComponent<eng::Text>("Bg/Text");
     if (eng::Object* slider = panel.Find("Bg/Slider")) {
         ToLoad = slider->GetComponent<eng::Slider>();
         ObjBg = slider->Find("Bg");
