@@ -1,6 +1,7 @@
 // Tools: the popups that drift over the canvas and the bubbles over world objects.
 
 #include "platform/core/Engine.h"
+#include "platform/core/Notice.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
@@ -44,6 +45,7 @@ eng::Object* ExpPopup(const std::string& text) {
 }  // namespace
 
 void HinPropPanel(const std::string& text) {
+    eng::Notice::Post("popup", text);
     eng::Object* popup = MakeOnCanvas("GainPanel", text);
     if (!popup) return;
     eng::Random& random = eng::Random::Shared();
