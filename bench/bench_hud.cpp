@@ -35,7 +35,7 @@ struct HomeWithHud {
         engine->scenes().LoadScene("Initiate");
         engine->RunFrames(1);
         DataManager& dm = *DataManager::_Instance;
-        dm.Curret = dm.acc.front();
+        dm.Curret.Choose(0);
         dm.Curret->AcctonDataId = 1;
         ::Data& slot = dm.Curret->AcctonData.at(0);
         slot.Type = 1;

@@ -8,6 +8,7 @@
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Script.h"
+#include "shell/AccountInPlay.h"
 #include "shell/save/AcctonModel.h"
 #include "shell/save/Data.h"
 #include "shell/tables/AbiType.h"
@@ -173,9 +174,8 @@ public:
     std::vector<::NiuDan> niudan;
     std::vector<::Family> family;
     std::vector<::Famwork> famwork;
-    // The account in play: a working copy that Tools::UpdateAccount writes back into `acc` by
-    // name. Held by value so appending to `acc` never leaves it dangling; empty until chosen.
-    std::optional<AcctonModel> Curret;
+    // The account in play: an element of `acc`, none until chosen.
+    AccountInPlay Curret{acc};
     eng::Ref<eng::Object> sun;
 
     void Awake() override;

@@ -20,7 +20,7 @@ int tisnum = 3;
 
 namespace {
 
-std::optional<AcctonModel>& AccountInPlay() {
+AccountInPlay& Playing() {
     return DataManager::_Instance->Curret;
 }
 
@@ -34,7 +34,7 @@ float ReadFloat(std::string_view text) {
 }  // namespace
 
 ::Data* PlayerCurretData() {
-    auto& account = AccountInPlay();
+    auto& account = Playing();
     if (!account) return nullptr;
     for (::Data& slot : account->AcctonData)
         if (slot.Id == account->AcctonDataId) return &slot;
@@ -52,7 +52,7 @@ void Allocation() {
 }
 
 void AccoutBuy(const ::MapProp& row, int slot) {
-    auto& account = AccountInPlay();
+    auto& account = Playing();
     if (!account) throw std::logic_error("AccoutBuy: no account in play");
     eng::At(account->AcctonData, slot, "account slots").AcctonCurretMap.push_back(row);
 }

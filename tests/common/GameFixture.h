@@ -46,7 +46,7 @@ protected:
         engine->RunFrames(1);
         DataManager& dm = *DataManager::_Instance;
         EXPECT_FALSE(dm.acc.empty()) << "the local account is made on a first run";
-        dm.Curret = dm.acc.front();
+        dm.Curret.Choose(0);
         dm.Curret->AcctonDataId = 1;
         ::Data& slot = dm.Curret->AcctonData.at(0);
         slot.Type = 1;

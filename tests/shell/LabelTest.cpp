@@ -27,7 +27,8 @@ protected:
         account.AcctonDataId = 1;
         account.AcctonData.push_back(::Data(1, 1, "Tovek", 1));
         account.AcctonData[0].AcctonArchive.assign(1, ::Archive{});
-        tables.Curret = account;
+        tables.acc.push_back(account);
+        tables.Curret.Choose(0);
         DataManager::_Instance = &tables;
         Tools::tisnum = 3;
         eng::Notice::Clear();

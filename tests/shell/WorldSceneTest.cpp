@@ -71,3 +71,19 @@ TEST_F(WorldScene, FrameRateFollowsTheHoldersSettingAndTheHubsRule) {
         engine->RunFrames(1);
     }
 }
+
+TEST_F(WorldScene, WholeListSaveWritesWhatIsPlayedAfterTheListGrows) {
+    StartWithSlot();
+    ASSERT_TRUE(engine->scenes().LoadScene("Main"));
+    engine->RunFrames(1);
+    DataManager& dm = Tables();
+    UiManager::_Instance->PlayerRecord().Gold = 4321;
+    // Accounts made later (a registration, a guest entry) grow the list under the one in play.
+    for (int i = 0; i < 40; ++i) dm.acc.emplace_back("other" + std::to_string(i), "x");
+    EXPECT_EQ(&*dm.Curret, &dm.acc.front());
+    ASSERT_TRUE(AccountFile::ToText(dm.acc));
+    ASSERT_TRUE(Tools::Save("Accout.txt", *AccountFile::ToText(dm.acc)));
+    auto accounts = FileAccounts();
+    ASSERT_EQ(accounts.size(), 41u);
+    EXPECT_EQ(accounts[0].AcctonData.at(0).AcctonArchive.at(0).Gold, 4321);
+}

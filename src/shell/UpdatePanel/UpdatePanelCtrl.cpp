@@ -16,16 +16,6 @@ namespace {
 
 const std::string kFile(AccountFile::kFileName);
 
-// The first account called `name` becomes the account in play.
-bool ChooseAccount(DataManager& holder, const std::string& name) {
-    for (const AcctonModel& account : holder.acc) {
-        if (account.Account != name) continue;
-        holder.Curret = account;
-        return true;
-    }
-    return false;
-}
-
 // The slot an account made here starts with.
 ::Data FirstSlot() {
     return ::Data(1, 0, "Tovek", 1);
@@ -44,7 +34,7 @@ void UpdatePanelCtrl::EnterBtn() {
 bool UpdatePanelCtrl::TakeLocalAccount() {
     DataManager& holder = *DataManager::_Instance;
     const std::string& local = UiManager::_Instance->b;
-    if (ChooseAccount(holder, local)) return true;
+    if (holder.Curret.ChooseByName(local)) return true;
     AcctonModel account(local, local);
     account.AcctonData.push_back(FirstSlot());
     holder.acc.push_back(std::move(account));
@@ -54,7 +44,7 @@ bool UpdatePanelCtrl::TakeLocalAccount() {
     if (auto written = Tools::LoadFile(kFile))
         if (auto parsed = AccountFile::Parse(*written)) holder.acc = std::move(*parsed);
     eng::Analytics::Current().MissionBegin("0");
-    return ChooseAccount(holder, local);
+    return holder.Curret.ChooseByName(local);
 }
 
 void UpdatePanelCtrl::kae() {
