@@ -6,6 +6,7 @@
 #include "platform/core/Notice.h"
 #include "platform/device/Device.h"
 #include "shell/DataManager.h"
+#include "shell/SaveNotices.h"
 #include "shell/save/AccountFile.h"
 
 namespace Tools {
@@ -26,15 +27,19 @@ std::optional<std::string> LoadFile(const std::string& name) {
 }
 
 bool Save(const std::string& name, const std::string& content) {
-    const bool written = AccountFile::WriteText(AccountFolder(), name, content);
+    const auto written = AccountFile::WriteText(AccountFolder(), name, content);
+    SaveNotices::Report(written);
     if (written) eng::Notice::Post("save", name);
-    return written;
+    return bool(written);
 }
 
 void UpdateAccount(const AcctonModel& account) {
     DataManager* holder = DataManager::_Instance.get();
-    if (holder && AccountFile::UpdateAccount(holder->acc, account, AccountFolder()))
-        eng::Notice::Post("save", AccountFile::kFileName);
+    if (!holder) return;
+    const auto written = AccountFile::UpdateAccount(holder->acc, account, AccountFolder());
+    if (!written.found) return;
+    SaveNotices::Report(written.result);
+    if (written) eng::Notice::Post("save", AccountFile::kFileName);
 }
 
 void SaveAccountInPlay() {

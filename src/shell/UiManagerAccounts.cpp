@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "shell/DataManager.h"
 #include "shell/PendingNotices.h"
+#include "shell/SaveNotices.h"
 #include "shell/ToolsSave.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -24,6 +25,7 @@ eng::DateTime NowUtc() {
 void UiManager::JsonAccout() {
     DataManager& holder = *DataManager::_Instance;
     auto loaded = AccountFile::ReadAccounts(Tools::AccountFolder(), NowUtc());
+    SaveNotices::Reset(loaded.fileKept);
     if (loaded.source == AccountFile::Source::FirstRun)
         holder.acc = AccountFile::FirstRunAccounts(b, Tools::StrHin(kEmptySlotText));
     else

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "SaveFixture.h"
@@ -66,5 +67,6 @@ TEST_F(SaveCrashTest, KilledWhileSavingLeavesAWholeState) {
     // The next start clears what the cut-short saves left beside the file.
     AccountFile::ReadAccounts(dir, kNow);
     for (const auto& name : FilesInDir())
-        EXPECT_TRUE(name == "Accout.txt" || name == "Accout.txt.bak") << name;
+        EXPECT_TRUE(std::regex_match(name, std::regex(R"(Accout\.txt(\.bak[23]?)?(\.sum)?)")))
+            << name;
 }

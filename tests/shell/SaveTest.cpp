@@ -198,7 +198,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldFileAndMemory) {
     small.rlim_cur = before.size() + 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     eng::Log::Clear();
-    const bool written = AccountFile::UpdateAccount(accounts, changed, dir);
+    const bool written = bool(AccountFile::UpdateAccount(accounts, changed, dir));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 

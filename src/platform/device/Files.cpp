@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <random>
 #include <utility>
 
@@ -36,15 +38,51 @@ private:
     int fd_;
 };
 
-bool ReadAll(int fd, std::string& out) {
+// Reads to the end, refusing more than maxBytes (the file may grow while it is read).
+bool ReadAll(int fd, std::string& out, size_t maxBytes) {
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0) return true;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
+        if (out.size() + size_t(n) > maxBytes) {
+            errno = EFBIG;
+            return false;
+        }
         out.append(chunk, size_t(n));
     }
+}
+
+ReadResult Unreadable(std::string why) {
+    ReadResult result;
+    result.status = ReadResult::Status::Unreadable;
+    result.error = std::move(why);
+    return result;
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a directory";
+    if (S_ISFIFO(mode)) return "it is a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    return "it is not a regular file";
+}
+
+ReadResult ReadOpened(int fd, size_t maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Unreadable(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return Unreadable(KindOf(info.st_mode));
+    if (info.st_size < 0 || uint64_t(info.st_size) > maxBytes)
+        return Unreadable("it is larger than " + std::to_string(maxBytes) + " bytes");
+    // Opened without waiting: reads of a regular file block as usual from here on.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    ReadResult result;
+    result.bytes.reserve(size_t(info.st_size));
+    if (!ReadAll(fd, result.bytes, maxBytes)) return Unreadable(std::strerror(errno));
+    result.status = ReadResult::Status::Read;
+    return result;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -63,7 +101,7 @@ fs::path DirectoryOf(const fs::path& path) {
 }
 
 // A new, exclusively created file beside the target: "<dir>/.<name>.tmp-<random>".
-// Created with mode 0666 so the process umask applies, as it would to the file written in place.
+// Created with mode 0600: the game's files are the player's alone, whatever the umask.
 int CreateTemporary(const fs::path& path, fs::path& temporary) {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
@@ -71,7 +109,7 @@ int CreateTemporary(const fs::path& path, fs::path& temporary) {
         const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(counter++) +
                                    "-" + std::to_string(random());
         temporary = DirectoryOf(path) / ("." + path.filename().string() + ".tmp-" + suffix);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -98,14 +136,44 @@ FileResult FillTemporary(int fd, const fs::path& temporary, std::string_view byt
 
 }  // namespace
 
+ReadResult ReadRegularFile(const fs::path& path, size_t maxBytes, bool followLinks) {
+    try {
+        const int flags =
+            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
+        Descriptor file(::open(path.c_str(), flags));
+        if (file.Get() < 0) {
+            if (errno == ENOENT) return ReadResult{};
+            if (errno == ELOOP && !followLinks) return Unreadable("it is a symbolic link");
+            return Unreadable(std::strerror(errno));
+        }
+        return ReadOpened(file.Get(), maxBytes);
+    } catch (const std::exception& e) {
+        return Unreadable(e.what());
+    }
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return std::nullopt;
-    std::string bytes;
+    ReadResult read = ReadRegularFile(path, kReadWholeFileCap);
+    if (!read.IsRead()) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+int OpenPrivateForWriting(const fs::path& path, bool append) {
+    // Opened without waiting so that a FIFO at the path cannot stop the game; it is refused.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK |
+                      (append ? O_APPEND : 0);
+    Descriptor file(::open(path.c_str(), flags, 0600));
+    if (file.Get() < 0) return -1;
     struct stat info {};
-    if (::fstat(file.Get(), &info) == 0 && info.st_size > 0) bytes.reserve(size_t(info.st_size));
-    if (!ReadAll(file.Get(), bytes)) return std::nullopt;
-    return bytes;
+    if (::fstat(file.Get(), &info) != 0) return -1;
+    if (!S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (!append && ::ftruncate(file.Get(), 0) != 0) return -1;
+    const int status = ::fcntl(file.Get(), F_GETFL);
+    if (status >= 0) ::fcntl(file.Get(), F_SETFL, status & ~O_NONBLOCK);
+    return file.Release();
 }
 
 FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes, bool flush) {
