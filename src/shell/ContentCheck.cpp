@@ -3,6 +3,7 @@
 #include "guests/GuestContentCheck.h"
 #include "guests/VehicleContentCheck.h"
 #include "home/HomeContentCheck.h"
+#include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
 #include "shell/TableList.h"
@@ -56,7 +57,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     for (const std::vector<Problem>& more :
          {CheckIdsArePositions(tables), CheckWorldReferences(tables, assets),
           CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
-          CheckBuildSteps(tables, assets)})
+          CheckBuildSteps(tables, assets), CheckItemReferences(tables)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }
