@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/GameApp.h"
@@ -82,10 +81,7 @@ void BM_DrawFrameOfTheHome(benchmark::State& state) {
     std::ostringstream printed;
     HeadlessRunner runner(engine, printed);
     if (!BootGame(engine)) return state.SkipWithError("no scene to start");
-    std::ifstream in(std::string(HOMESTEAD_ASSETS_DIR) + "/demo.play");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto commands = ParsePlayScript(text.str(), nullptr);
+    auto commands = ReadPlayScript(std::string(HOMESTEAD_ASSETS_DIR) + "/demo.play", nullptr);
     if (!commands || runner.Play(*commands) > 0) return state.SkipWithError("demo did not play");
     eng::OffscreenTarget target(1280, 720);
     for (auto _ : state) target.Draw(engine);

@@ -4,7 +4,7 @@
 
 const char* CommandLine::Usage() {
     return "usage: homestead [--headless] [--data-dir DIR] [--assets DIR] [--play FILE]\n"
-           "                 [--seconds S] [--seed N] [--clock ISO8601] [--dev]\n"
+           "                 [--save FILE] [--seconds S] [--seed N] [--clock ISO8601] [--dev]\n"
            "                 [--screenshot FILE]\n";
 }
 
@@ -38,6 +38,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.engine.assetsDir = v;
         } else if (a == "--play") {
             if (!value(cl.playFile)) return fail("--play needs a file");
+        } else if (a == "--save") {
+            if (!value(cl.saveFile)) return fail("--save needs a file");
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--seconds") {

@@ -11,6 +11,7 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     std::string playFile;
+    std::string saveFile;  // a saved game to start from
     std::optional<double> seconds;
     std::string screenshot;
     eng::EngineOptions engine;

@@ -1,11 +1,10 @@
 #include "app/GameApp.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/DebugLogFile.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveFixture.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 
@@ -20,23 +19,25 @@ bool BootGame(eng::Engine& engine) {
 
 std::optional<std::vector<PlayCommand>> ReadPlayFile(const CommandLine& cl, std::ostream& err) {
     if (cl.playFile.empty()) return std::vector<PlayCommand>{};
-    std::ifstream in(cl.playFile);
-    if (!in) {
-        err << "homestead: cannot read the play file " << cl.playFile << "\n";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto parsed = ParsePlayScript(text.str(), &error);
-    if (!parsed) err << "homestead: " << cl.playFile << ": " << error << "\n";
+    auto parsed = ReadPlayScript(cl.playFile, &error);
+    if (!parsed) err << "homestead: " << error << "\n";
     return parsed;
+}
+
+bool InstallSaveFile(const CommandLine& cl, eng::Engine& engine, std::ostream& err) {
+    if (cl.saveFile.empty()) return true;
+    std::string error;
+    if (SaveFixture::Install(cl.saveFile, engine.device().DataDir(), &error)) return true;
+    err << "homestead: " << error << "\n";
+    return false;
 }
 
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     auto commands = ReadPlayFile(cl, err);
     if (!commands) return 2;
     eng::Engine engine(cl.engine);
+    if (!InstallSaveFile(cl, engine, err)) return 2;
     DebugLogFile debugLog(engine.device().DataDir() / "debug.log");
     HeadlessRunner runner(engine, out);
     if (!BootGame(engine)) {

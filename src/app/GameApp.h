@@ -15,5 +15,9 @@ bool BootGame(eng::Engine& engine);
 // written to `err`, when the file cannot be read or has a bad line.
 std::optional<std::vector<PlayCommand>> ReadPlayFile(const CommandLine& cl, std::ostream& err);
 
+// Writes the command line's saved game (if any) into the engine's data folder before the game
+// starts; false, with the reason written to `err`, when it cannot be used.
+bool InstallSaveFile(const CommandLine& cl, eng::Engine& engine, std::ostream& err);
+
 // Runs the game headless as the command line says; returns the process exit code.
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err);

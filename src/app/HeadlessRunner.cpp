@@ -1,5 +1,11 @@
 #include "app/HeadlessRunner.h"
 
+#include <cstdio>
+
+#include "app/ParseNumber.h"
+#include "app/SaveFixture.h"
+#include "app/SaveQuery.h"
+#include "platform/core/Log.h"
 #include "platform/core/Notice.h"
 #include "platform/device/Device.h"
 #include "platform/input/PointerDriver.h"
@@ -9,9 +15,14 @@ HeadlessRunner::HeadlessRunner(eng::Engine& engine, std::ostream& out)
     : engine_(engine), out_(out) {
     noticeListener_ = eng::Notice::Listen(
         [this](const eng::NoticeLine& n) { out_ << n.kind << ": " << n.text << "\n"; });
+    logSink_ = eng::Log::AddSink([this](std::string_view line) {
+        std::lock_guard lock(logMutex_);
+        log_.emplace_back(line);
+    });
 }
 
 HeadlessRunner::~HeadlessRunner() {
+    eng::Log::RemoveSink(logSink_);
     eng::Notice::Unlisten(noticeListener_);
 }
 
@@ -19,6 +30,7 @@ int HeadlessRunner::Play(const std::vector<PlayCommand>& commands) {
     for (const auto& c : commands) {
         if (quit_ || engine_.device().QuitRequested()) break;
         Run(c);
+        if (c.kind != PlayCommand::Kind::Save) started_ = true;
     }
     return failures_;
 }
@@ -31,6 +43,10 @@ void HeadlessRunner::Run(const PlayCommand& c) {
             break;
         case K::Frames:
             engine_.RunFrames(int(c.numbers[0]));
+            break;
+        case K::UntilText:
+        case K::UntilActive:
+            Until(c);
             break;
         case K::Tap:
             Tap(c);
@@ -46,9 +62,21 @@ void HeadlessRunner::Run(const PlayCommand& c) {
         case K::Clock:
             engine_.clock().Skip(c.numbers[0]);
             break;
+        case K::Include:
+            break;
+        case K::Save:
+            Save(c);
+            break;
         case K::ExpectText:
         case K::ExpectActive:
             Expect(c);
+            break;
+        case K::ExpectSave:
+            ExpectSave(c);
+            break;
+        case K::ExpectLog:
+        case K::ExpectNoLog:
+            ExpectLog(c);
             break;
         case K::Print:
             Print(c);
@@ -77,20 +105,101 @@ void HeadlessRunner::Tap(const PlayCommand& c) {
         Fail(c, "tap " + c.path + ": it does not answer a tap");
 }
 
-void HeadlessRunner::Expect(const PlayCommand& c) {
+void HeadlessRunner::Save(const PlayCommand& c) {
+    std::string error = "the saved game " + c.path + " comes after the game has run";
+    if (!started_ && SaveFixture::Install(c.path, engine_.device().DataDir(), &error)) return;
+    // Nothing after this line would mean what it says.
+    Fail(c, "save: " + error);
+    quit_ = true;
+}
+
+std::optional<std::string> HeadlessRunner::Mismatch(const PlayCommand& c) const {
+    using K = PlayCommand::Kind;
     eng::Object* o = FindPath(c.path);
-    if (c.kind == PlayCommand::Kind::ExpectActive) {
-        bool want = c.value == "true";
+    if (c.kind == K::ExpectActive || c.kind == K::UntilActive) {
         bool got = o && o->activeInHierarchy();
-        if (got != want)
-            Fail(c, "expect " + c.path + " active " + c.value + ": it is " +
-                        (o ? (got ? "active" : "inactive") : "missing"));
-        return;
+        if (got == (c.value == "true")) return std::nullopt;
+        return std::string(o ? (got ? "it is active" : "it is inactive") : "it is missing");
     }
     auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
-    if (!text) return Fail(c, "expect " + c.path + " text: no text there");
-    if (text->text != c.value)
-        Fail(c, "expect " + c.path + " text '" + c.value + "': it shows '" + text->text + "'");
+    if (!text) return std::string(o ? "no text there" : "it is missing");
+    if (text->text == c.value) return std::nullopt;
+    return "it shows '" + text->text + "'";
+}
+
+void HeadlessRunner::Expect(const PlayCommand& c) {
+    if (auto found = Mismatch(c)) {
+        const bool active = c.kind == PlayCommand::Kind::ExpectActive;
+        Fail(c, "expect " + c.path + (active ? " active " + c.value : " text '" + c.value + "'") +
+                    ": " + *found);
+    }
+}
+
+void HeadlessRunner::Until(const PlayCommand& c) {
+    // Frames one at a time until the condition holds, at most the seconds allowed.
+    const double allowed = c.numbers[0];
+    double waited = 0;
+    auto found = Mismatch(c);
+    while (found && waited < allowed - 1e-9 && !engine_.device().QuitRequested()) {
+        waited += engine_.FrameSeconds();
+        engine_.RunFrames(1);
+        found = Mismatch(c);
+    }
+    if (!found) return;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", waited);
+    const bool active = c.kind == PlayCommand::Kind::UntilActive;
+    Fail(c, "until " + c.path + (active ? " active " + c.value : " text '" + c.value + "'") +
+                ": after " + seconds + " s " + *found);
+}
+
+void HeadlessRunner::ExpectSave(const PlayCommand& c) {
+    const SaveValue v = SaveQuery::FindInPlay(c.path);
+    const std::string line = "expect save " + c.path + " " + c.op + " " + c.value + ": ";
+    using VK = SaveValue::Kind;
+    if (v.kind == VK::Missing) return Fail(c, line + v.text);
+    if (c.op == "count") {
+        double want = 0;
+        ParseNumber(c.value, want);
+        if (v.kind != VK::List) return Fail(c, line + "it is " + v.Describe() + ", not a list");
+        if (double(v.count) != want) Fail(c, line + "it holds " + std::to_string(v.count));
+        return;
+    }
+    bool holds = false;
+    if (v.kind == VK::Number) {
+        double want = 0;
+        if (!ParseNumber(c.value, want))
+            return Fail(c, line + "it is the number " + v.Describe() + "; '" + c.value +
+                               "' is not a number");
+        const double got = v.number;
+        holds = c.op == "=="   ? got == want
+                : c.op == "!=" ? got != want
+                : c.op == "<"  ? got < want
+                : c.op == "<=" ? got <= want
+                : c.op == ">"  ? got > want
+                               : got >= want;
+    } else if (v.kind == VK::Text) {
+        if (c.op != "==" && c.op != "!=")
+            return Fail(c, line + "it is the text " + v.Describe() + "; texts compare by == or !=");
+        holds = (v.text == c.value) == (c.op == "==");
+    } else {
+        return Fail(c, line + "it is " + v.Describe());
+    }
+    if (!holds) Fail(c, line + "it is " + v.Describe());
+}
+
+bool HeadlessRunner::LogHas(const std::string& text) {
+    std::lock_guard lock(logMutex_);
+    for (const std::string& line : log_)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void HeadlessRunner::ExpectLog(const PlayCommand& c) {
+    const bool want = c.kind == PlayCommand::Kind::ExpectLog;
+    if (LogHas(c.value) == want) return;
+    Fail(c, std::string("expect ") + (want ? "log" : "nolog") + " \"" + c.value +
+                "\": " + (want ? "no line of the debug log holds it" : "the debug log holds it"));
 }
 
 void HeadlessRunner::Print(const PlayCommand& c) {
@@ -106,5 +215,5 @@ void HeadlessRunner::Print(const PlayCommand& c) {
 
 void HeadlessRunner::Fail(const PlayCommand& c, const std::string& why) {
     ++failures_;
-    out_ << "FAILED (line " << c.line << "): " << why << "\n";
+    out_ << "FAILED (" << c.Where() << "): " << why << "\n";
 }

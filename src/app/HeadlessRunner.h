@@ -4,6 +4,8 @@
 // expectation; the exit code says whether all expectations held.
 
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +25,15 @@ public:
 private:
     void Run(const PlayCommand& c);
     void Tap(const PlayCommand& c);
+    void Save(const PlayCommand& c);
+    void Until(const PlayCommand& c);
     void Expect(const PlayCommand& c);
+    void ExpectSave(const PlayCommand& c);
+    void ExpectLog(const PlayCommand& c);
+    // What the object at the line's path shows when it is not what the line wants; nullopt
+    // when it is.
+    std::optional<std::string> Mismatch(const PlayCommand& c) const;
+    bool LogHas(const std::string& text);
     void Print(const PlayCommand& c);
     void Fail(const PlayCommand& c, const std::string& why);
     // Objects by path from a root, active or not.
@@ -33,5 +43,9 @@ private:
     std::ostream& out_;
     int failures_ = 0;
     bool quit_ = false;
+    bool started_ = false;  // a command has run the game (a saved game is too late then)
     int noticeListener_ = 0;
+    int logSink_ = 0;
+    std::mutex logMutex_;
+    std::vector<std::string> log_;  // the debug log since the runner began
 };

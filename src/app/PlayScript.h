@@ -2,15 +2,24 @@
 // A play script: one command a line, '#' starts a comment.
 //   wait S                  game seconds
 //   frames N
+//   until PATH active true|false [S]   frames until it holds; fails after S game seconds (60)
+//   until PATH text VALUE [S]          (a VALUE ending in a number is written in quotes)
 //   tap PATH                click the widget at that object path (Canvas/MainPanel/Bg/Bu)
 //   touch X Y               a tap at a screen point
 //   swipe X1 Y1 X2 Y2 S     a drag over S seconds
 //   clock +S                move the clocks on (offline time)
+//   include FILE            the lines of another script, relative to this one
+//   save FILE               start from that saved game (before the first frame)
 //   expect PATH text VALUE  the text shown there is VALUE (rest of the line)
 //   expect PATH active true|false
+//   expect save PATH OP VALUE     the account in play as it would be saved (OP: == != < <= > >=,
+//   expect save PATH count N      or count for a list); PATH starts at Account, Data or Archive
+//   expect log "TEXT"       a line of the debug log so far holds TEXT
+//   expect nolog "TEXT"     no line does
 //   print PATH
 //   quit
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,21 +29,44 @@ struct PlayCommand {
     enum class Kind {
         Wait,
         Frames,
+        UntilText,
+        UntilActive,
         Tap,
         Touch,
         Swipe,
         Clock,
+        Include,  // replaced by the included lines when the script is read
+        Save,
         ExpectText,
         ExpectActive,
+        ExpectSave,
+        ExpectLog,
+        ExpectNoLog,
         Print,
         Quit
     };
     Kind kind;
+    std::string script;  // the file the line is in; empty for a script given as text
     int line = 0;
     std::string path;
+    std::string op;  // expect save's comparison
     std::string value;
     std::vector<double> numbers;
+
+    // "demo.play line 4", or "line 4" for a script given as text.
+    std::string Where() const;
 };
 
+// The longest a wait, an until or a swipe may run, in game seconds (about eleven game days).
+inline constexpr double kMaxPlaySeconds = 1e6;
+
 // Parses the whole text; on the first bad line returns nullopt with "line N: why" in `error`.
-std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, std::string* error);
+// Includes and saved games are found relative to `file`'s folder (the current folder when
+// `file` is empty), and `file` names the lines in messages.
+std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, std::string* error,
+                                                        const std::filesystem::path& file = {});
+
+// Reads a script file with everything it includes; nullopt with "FILE: line N: why" in `error`
+// when a file cannot be read, a line is bad, or includes form a loop.
+std::optional<std::vector<PlayCommand>> ReadPlayScript(const std::filesystem::path& file,
+                                                       std::string* error);

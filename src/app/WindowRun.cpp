@@ -60,6 +60,8 @@ int RunWindow(const CommandLine& cl, std::ostream& err, bool* opened) {
         return 3;
     }
     *opened = true;
+    // After the window opened: a window that fails falls back to headless play, which installs it.
+    if (!InstallSaveFile(cl, engine, err)) return 2;
     if (!BootGame(engine)) {
         err << "homestead: no scene to start in " << cl.engine.assetsDir << "\n";
         return 2;

@@ -32,14 +32,11 @@ public:
         std::filesystem::remove_all(dir, ec);
     }
 
-    // Plays a script from the tests' data folder; the number of failed expectations.
+    // Plays a script file with what it includes; the number of failed expectations.
     int Play(const std::string& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        auto commands = ParsePlayScript(text.str(), &error);
-        EXPECT_TRUE(commands) << file << ": " << error;
+        auto commands = ReadPlayScript(file, &error);
+        EXPECT_TRUE(commands) << error;
         return commands ? runner.Play(*commands) : 1;
     }
 

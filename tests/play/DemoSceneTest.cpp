@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/PlayScript.h"
+#include "platform/core/Log.h"
 #include "platform/core/Notice.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/Script.h"
@@ -22,7 +23,10 @@ class Beacon : public eng::Script {
         StartRoutine(Wake());
     }
     void Blink() { SetText("Count", std::to_string(++blinks_)); }
-    void Press() { SetText("Status", "pressed"); }
+    void Press() {
+        SetText("Status", "pressed");
+        eng::Log::Debug("Beacon pressed");
+    }
     ENG_METHODS(Blink, Press)
 
 private:
@@ -54,8 +58,8 @@ TEST(DemoScene, TheRunnerPlaysAScriptAndReportsFailedExpectations) {
     EXPECT_NE(printed.find("print: Canvas/Beacon/Count active text '4'"), std::string::npos)
         << printed;
     // Only the last expectation is wrong on purpose.
-    EXPECT_NE(printed.find("FAILED (line 9)"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("FAILED (line 4)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("demo.play: line 9)"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("demo.play: line 4)"), std::string::npos) << printed;
     EXPECT_NE(printed.find("1 expectation(s) failed"), std::string::npos);
 }
 
