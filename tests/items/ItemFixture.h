@@ -16,7 +16,7 @@
 #include "shell/UiManager.h"
 
 class ItemFixture : public ::testing::Test {
-protected:
+public:  // the cases' set-up lambdas reach the fixture
     // Item ids of the fixture's Prop table.
     static constexpr int kWood = 0, kStone = 1, kBread = 2, kWhistle = 3, kPass = 4, kChest = 5;
 
@@ -40,7 +40,8 @@ protected:
         tables.prop[kBread].Ep = 5;
         tables.prop[kWhistle].CallNpcId = 1;
         tables.prop[kChest].DropId = 7;
-        tables.Curret = AcctonModel("local", "local");
+        tables.acc = {AcctonModel("local", "local")};
+        tables.Curret.Choose(0);
         tables.Curret->AcctonDataId = 1;
         tables.Curret->AcctonData.push_back(::Data(1, 1, "Tovek", 1));
         ::Data& slot = tables.Curret->AcctonData.back();
@@ -72,6 +73,7 @@ protected:
     static std::vector<std::string> Popups() { return Shown("popup"); }
     static std::vector<std::string> Toasts() { return Shown("toast"); }
 
+public:  // the cases' set-up lambdas reach the fixture
     TestEngine t{HOMESTEAD_ASSETS_DIR};
     UiManager hub;
     DataManager tables;
