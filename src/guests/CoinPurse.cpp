@@ -44,9 +44,10 @@ CoinPurse::Change CoinPurse::Spend(int64_t balance, int64_t price) {
 }
 
 CoinPurse::Change CoinPurse::Clamp(int64_t balance) {
-    if (balance < 0) return {0, "0", std::nullopt};
-    if (balance <= kCap) return {balance, std::to_string(balance), std::nullopt};
-    return {kCap, kMaxText, std::nullopt};
+    // The box is sized as an addition would size it, so a long count read from the save fits.
+    if (balance < 0) return {0, "0", BoxWidth(0)};
+    if (balance <= kCap) return {balance, std::to_string(balance), BoxWidth(balance)};
+    return {kCap, kMaxText, BoxWidth(0)};
 }
 
 std::string CoinPurse::Short(int64_t amount) {

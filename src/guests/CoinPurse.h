@@ -23,7 +23,7 @@ public:
 
     static Change Add(int64_t balance, int64_t amount);
     static Change Spend(int64_t balance, int64_t price);
-    // What the HUD's start makes of a balance from the save.
+    // What the HUD's start makes of a balance from the save, in a box its digits fit.
     static Change Clamp(int64_t balance);
     // The amount over a parked car: 1K, 2M, 3G, 4T (whole units, rounded down), or its digits.
     static std::string Short(int64_t amount);

@@ -49,10 +49,11 @@ TEST(CoinPurse, AdditionsPaymentsAndTheStartClampFollowTheirRules) {
         {"a payment", spend, 1000, 1, 999, "999", std::nullopt},
         {"a negative price cannot wrap", spend, kI64Max - 1, -10, kI64Max, std::to_string(kI64Max),
          std::nullopt},
-        {"a debt is cleared at the start", Clamp, -5, 0, 0, "0", std::nullopt},
-        {"the cap itself shows its digits", Clamp, C::kCap, 0, C::kCap, "9000000000000000000",
-         std::nullopt},
-        {"above the cap", Clamp, C::kCap + 1, 0, C::kCap, "Max", std::nullopt},
+        {"a debt is cleared at the start", Clamp, -5, 0, 0, "0", 270},
+        {"an eleven-digit count from the save gets the wide box", Clamp, 12345678901, 0,
+         12345678901, "12345678901", 470},
+        {"the cap itself shows its digits", Clamp, C::kCap, 0, C::kCap, "9000000000000000000", 470},
+        {"above the cap", Clamp, C::kCap + 1, 0, C::kCap, "Max", 270},
     };
     for (const Case& c : cases) {
         const CoinPurse::Change got = c.op(c.balance, c.amount);

@@ -6,7 +6,9 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
+#include "platform/input/PointerDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -184,5 +186,47 @@ TEST_F(Hud, TheBuildBadgeShowsOnceTheCoinsCoverThePrice) {
         c.BuTbo = 100;
         c.BtnTip();
         EXPECT_EQ(View().Bhd->object()->activeSelf(), shown) << coins;
+    }
+}
+
+// Every button the HUD shows answers a finger at its centre: no other widget lies over it, in
+// the states a new player meets (the guide pointer of the first steps, both room arrows).
+TEST_F(Hud, EveryShownButtonAnswersATapAtItsCentre) {
+    struct Case {
+        const char* what;
+        int step, rooms;
+    };
+    const Case cases[] = {{"the first step, with the guide pointer", 1, 1},
+                          {"the fourth step, with the pointer at the trip", 4, 2},
+                          {"three rooms: both arrows", 10, 3}};
+    for (const Case& c : cases) {
+        ::Archive& r = EnterWith([&](::Archive& a) {
+            a.NBuId = c.step;
+            a.RoomId = c.rooms;
+        });
+        engine->RunFrames(2);
+        bool checked = false;
+        eng::EventSystem& events = eng::EventSystem::Of(*engine);
+        for (eng::Button* button : engine->scene().FindComponents<eng::Button>()) {
+            eng::Object* o = button->object();
+            if (!o->activeInHierarchy() || !o->IsChildOf(UiManager::_Instance->MainPanel.get()))
+                continue;
+            const auto rect = eng::RectTransform::ScreenRectOf(o);
+            ASSERT_TRUE(rect) << o->Path();
+            eng::Object* hit = events.RaycastUI(rect->center());
+            EXPECT_TRUE(hit && (hit == o || hit->IsChildOf(o)))
+                << c.what << ": " << o->Path() << " is covered by "
+                << (hit ? hit->Path() : std::string("nothing"));
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << c.what;
+        // The arrows answer a real tap.
+        if (c.rooms == 3) {
+            const int first = r.ShortcutAGrid;
+            ASSERT_TRUE(eng::PointerDriver::TapObject(*engine, View().Rmap->object()));
+            EXPECT_EQ(r.ShortcutAGrid, first + 1);
+            ASSERT_TRUE(eng::PointerDriver::TapObject(*engine, View().Lmap->object()));
+            EXPECT_EQ(r.ShortcutAGrid, first);
+        }
     }
 }

@@ -129,7 +129,7 @@ def world_rows(world, structures, models):
     def empty_world(i):
         return {"Id": i, "Type": 0, "Category": 0, "StructureId": 0}
 
-    looks = [(g[0], "Guest", g[3]) for g in GUEST_LOOKS] + [(DRIVER, "Guest", 1.0)] + \
+    looks = [(g[0], "Guest", g[3]) for g in GUEST_LOOKS] + [(DRIVER, DRIVER, 1.0)] + \
         [(c[0], "Car", 1.0) for c in CAR_LOOKS]
     for i, (name, motion, scale) in enumerate(looks):
         set_rows(models, MODEL0 + i, {"Id": MODEL0 + i, "Scale": scale, "Model": name,
@@ -169,11 +169,11 @@ def car_rows(old):
 
 
 # --- templates
-def figure(name, coat, head):
+def figure(name, coat, head, motion="Guest"):
     return gen_home.body(name, [
         gen_home.shape("cylinder", (0.55, 1.0, 0.55), coat, (0, 0.5, 0), "Coat"),
         gen_home.shape("sphere", (0.45, 0.45, 0.45), head, (0, 1.25, 0), "Head")],
-        [{"type": "Animator", "controller": "Animator/Guest"}])
+        [{"type": "Animator", "controller": "Animator/" + motion}])
 
 
 def car(name, colour):
@@ -202,7 +202,7 @@ def gold_panel():
 
 def templates():
     t = {"Obj/Npc/" + n: figure(n, c, h) for n, c, h, _ in GUEST_LOOKS}
-    t["Obj/Npc/" + DRIVER] = figure(DRIVER, (0.2, 0.2, 0.3), (0.95, 0.8, 0.65))
+    t["Obj/Npc/" + DRIVER] = figure(DRIVER, (0.2, 0.2, 0.3), (0.95, 0.8, 0.65), DRIVER)
     for n, c in CAR_LOOKS:
         t["Obj/Car/" + n] = car(n, c)
     t["Obj/Effects/Effects_zzz"] = effect("Effects_zzz", "sphere", (0.8, 0.85, 1.0))
@@ -249,7 +249,15 @@ def controllers():
                         {"parameter": "Speed", "mode": "greater", "threshold": 0.1}]},
                     {"from": "Drive", "to": "Still", "conditions": [
                         {"parameter": "Speed", "mode": "less", "threshold": 0.1}]}]}
-    return {"Guest": guest, "Car": car_ctrl}
+    # The figure at the wheel only sits and rides: none of the guests' poses, and none of the
+    # events that only a walking guest answers.
+    driver = {"parameters": [{"name": "Speed", "type": "float"}, {"name": "Ride", "type": "bool"}],
+              "defaultState": "Idle",
+              "states": [{"name": "Idle", "length": 2, "loop": True},
+                         {"name": "Ride", "length": 1, "loop": True}],
+              "transitions": [{"from": "any", "to": "Ride",
+                               "conditions": [{"parameter": "Ride", "mode": "if"}]}]}
+    return {"Guest": guest, "Car": car_ctrl, DRIVER: driver}
 
 
 def read(name):

@@ -105,6 +105,8 @@ void MainPanelCtrl::Start() {
     const CoinPurse::Change coins = CoinPurse::Clamp(r.Bo);
     r.Bo = coins.balance;
     if (view) SetText(view->Bo.get(), *coins.text);
+    if (view && view->BoBg && coins.boxWidth)
+        view->BoBg->sizeDelta = {*coins.boxWidth, CoinPurse::kBoxHeight};
     if (r.NBuId <= 4) {
         Toast(r.NBuId == 4 ? kTripHint : kBuildHint);
         if (r.NBuId == 4)
@@ -370,7 +372,12 @@ void MainPanelCtrl::PlacePointer(const glm::vec3& position, float degrees) {
     if (!view || !view->Zy) return;
     eng::Object& pointer = *view->Zy;
     LaidOut(pointer);
-    if (view->BuBtn) pointer.SetParent(view->BuBtn->gameObject(), true);
+    // The button is laid out first: parented to a button not yet placed, the pointer would
+    // follow it when it is, and land away from the place given here.
+    if (view->BuBtn) {
+        LaidOut(*view->BuBtn->gameObject());
+        pointer.SetParent(view->BuBtn->gameObject(), true);
+    }
     pointer.SetPosition(position);
     pointer.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
     pointer.SetActive(true);

@@ -75,7 +75,8 @@ int CanvasPainter::Draw(const Scene& scene, int, int height) {
     ticks_ = SDL_GetTicks();
     std::vector<Canvas*> canvases;
     for (Canvas* c : scene.FindComponents<Canvas>())
-        if (c->enabled() && !Canvas::Of(c->object()->parent())) canvases.push_back(c);
+        if (c->enabled() && c->InView() && !Canvas::Of(c->object()->parent()))
+            canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {

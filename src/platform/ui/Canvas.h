@@ -7,6 +7,11 @@
 // screen pixels (origin lower-left, y up).
 //
 // Canvases draw in the order of their sortingOrder, then of the scene; later ones lie above.
+//
+// A world-space canvas (worldSpace) belongs to a scene object instead, as the label over a
+// figure: its rectangle is the point where the main camera sees its object, so its widgets,
+// anchored at that point, follow the object across the screen at the screen's scale. It moves
+// nothing itself, and shows nothing while its object is behind the camera.
 
 #include "platform/scene/Script.h"
 #include "platform/ui/Rect.h"
@@ -19,11 +24,15 @@ class Canvas : public Script {
     static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 
     int sortingOrder = 0;
-    ENG_FIELDS(sortingOrder)
+    bool worldSpace = false;
+    ENG_FIELDS(sortingOrder, worldSpace)
 
     static float ScaleFactor();
-    // The whole screen in pixels; puts the canvas object at the screen's centre and scale.
+    // The whole screen in pixels; puts the canvas object at the screen's centre and scale. A
+    // world-space canvas: the empty rectangle at its object's screen point.
     Rect ScreenRect();
+    // Whether a world-space canvas's object lies in front of the main camera; always for others.
+    bool InView() const;
     // The canvas an object is drawn on (the nearest ancestor canvas), if any.
     static Canvas* Of(const Object* object);
 

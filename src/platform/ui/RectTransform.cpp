@@ -83,11 +83,18 @@ Rect RectTransform::PlaceIn(const Rect& parent, float scale) {
     return Rect{corner.x, corner.y, size.x, size.y};
 }
 
+void RectTransform::OnAttached() {
+    madeAt_ = object()->localPosition();
+}
+
 // Code that moved the object (or gave it a new parent) since the last layout put the pivot
-// where the object now is.
+// where the object now is. Before the first layout only a move counts: a widget made under its
+// parent keeps the place its template gives it.
 void RectTransform::TakeMovedTransform(glm::vec2 anchorRef, float scale) {
     Object* o = object();
-    if (!synced_ || (o->localPosition() == lastLocal_ && o->parent() == lastParent_)) return;
+    if (!synced_ ? o->localPosition() == madeAt_
+                 : o->localPosition() == lastLocal_ && o->parent() == lastParent_)
+        return;
     glm::vec3 world = o->position();
     anchoredPosition = (glm::vec2(world) - anchorRef) / scale;
 }

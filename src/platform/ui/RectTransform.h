@@ -14,7 +14,8 @@
 // The object's transform follows the rectangle: its world position is the pivot in screen
 // pixels (origin lower-left, y up). Moving the object by code (SetPosition, SetLocalPosition,
 // a new parent) moves the pivot there: the next layout takes the new place into
-// anchoredPosition. Rotation and scale of widgets are not applied to their rectangles.
+// anchoredPosition; so does a move made before the first layout (a widget placed as soon as it
+// is made). Rotation and scale of widgets are not applied to their rectangles.
 // An object under a canvas without a RectTransform fills its parent's rectangle.
 
 #include <optional>
@@ -51,6 +52,8 @@ class RectTransform : public Component {
     // The screen rectangle of any object under a canvas (with or without a RectTransform).
     static std::optional<Rect> ScreenRectOf(Object* object);
 
+    void OnAttached() override;
+
 private:
     struct Placed {
         Rect rect;
@@ -61,6 +64,7 @@ private:
     void TakeMovedTransform(glm::vec2 anchorRef, float scale);
 
     bool synced_ = false;
+    glm::vec3 madeAt_{0.0f};  // the local position the widget was made with
     glm::vec3 lastLocal_{0.0f};
     const Object* lastParent_ = nullptr;
 };
