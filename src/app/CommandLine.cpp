@@ -1,6 +1,22 @@
 #include "app/CommandLine.h"
 
+#include <cmath>
+
 #include "app/ParseNumber.h"
+
+namespace {
+
+// The longest run the command line may ask for, in game seconds (eleven days and more).
+constexpr double kMaxSeconds = 1e6;
+
+// A value that must name something: an empty one would quietly mean "the default".
+bool TakeNonEmpty(const std::vector<std::string>& args, size_t& i, std::string& out) {
+    if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+    out = args[++i];
+    return true;
+}
+
+}  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: homestead [--headless] [--data-dir DIR] [--assets DIR] [--play FILE]\n"
@@ -18,11 +34,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
+        auto value = [&](std::string& out) { return TakeNonEmpty(args, i, out); };
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
@@ -44,13 +56,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || s < 0)
-                return fail("--seconds needs a number of seconds");
+            // Written so that NaN fails too.
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= kMaxSeconds))
+                return fail("--seconds needs a number of seconds from 0 to 1000000");
             cl.seconds = s;
         } else if (a == "--seed") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || s < 1 || s > 4294967295.0)
-                return fail("--seed needs a number from 1 to 4294967295");
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 1 && s <= 4294967295.0) ||
+                s != std::floor(s))
+                return fail("--seed needs a whole number from 1 to 4294967295");
             cl.engine.seed = uint32_t(s);
         } else if (a == "--clock") {
             if (!value(v)) return fail("--clock needs an ISO 8601 date and time");

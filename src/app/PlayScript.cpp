@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/ParseNumber.h"
+#include "platform/device/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -200,6 +201,9 @@ std::optional<PlayCommand> ParseLine(const std::string& line, std::string& why) 
     return c;
 }
 
+// A play script is a few hundred lines; anything far larger is not one.
+constexpr size_t kMaxScriptBytes = size_t(16) << 20;
+
 std::string Named(const fs::path& file, int line) {
     std::string where = "line " + std::to_string(line);
     return file.empty() ? where : file.string() + ": " + where;
@@ -219,17 +223,16 @@ private:
 
 std::optional<std::vector<PlayCommand>> ScriptReader::Read(const fs::path& file,
                                                            std::string* error) {
-    std::error_code ec;
-    std::ifstream in;
-    if (fs::is_regular_file(file, ec)) in.open(file);
-    if (!in.is_open() || !in) {
-        if (error) *error = "cannot read the play file " + file.string();
+    const eng::ReadResult read = eng::ReadRegularFile(file, kMaxScriptBytes);
+    if (!read.IsRead()) {
+        if (error)
+            *error = "cannot read the play file " + file.string() + ": " +
+                     (read.Exists() ? read.error : "No such file or directory");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::error_code ec;
     open_.push_back(fs::weakly_canonical(file, ec));
-    auto commands = Parse(text.str(), file, error);
+    auto commands = Parse(read.bytes, file, error);
     open_.pop_back();
     return commands;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -39,6 +41,18 @@ TEST(Device, DataDirIsCreatedWhenFirstAskedFor) {
     EXPECT_FALSE(fs::exists(dir));
     EXPECT_EQ(device.DataDir(), dir);
     EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST(Device, TheDataFolderAndTheDeviceIdAreThePlayersAlone) {
+    ScratchDir scratch;
+    const fs::path dir = scratch / "a/data";
+    const mode_t oldMask = ::umask(0);
+    eng::Device device(dir);
+    device.DeviceId();
+    ::umask(oldMask);
+    EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir / "device-id").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(Device, DeviceIdIsMadeOnceAndKept) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -94,6 +96,76 @@ TEST(Files, ReadingWhatIsNotAFileGivesNothing) {
     ScratchDir dir;
     EXPECT_EQ(eng::ReadWholeFile(dir / "missing"), std::nullopt);
     EXPECT_EQ(eng::ReadWholeFile(dir.path()), std::nullopt);
+}
+
+// The one reader: only a regular file within the cap is read; whatever else stands at the path is
+// refused at once with the reason (a FIFO without a writer and an endless device would otherwise
+// stop the game or fill its memory).
+TEST(Files, TheReaderTakesRegularFilesWithinTheCapAndRefusesTheRestAtOnce) {
+    ScratchDir dir;
+    ASSERT_TRUE(eng::WriteFileAtomically(dir / "file", "0123456789", false));
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(dir / "file", dir / "link");
+    fs::create_symlink("/dev/zero", dir / "zero");
+    using S = eng::ReadResult::Status;
+    struct Case {
+        const char* name;
+        size_t cap;
+        bool followLinks;
+        S status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"file", 10, true, S::Read, ""},
+        {"file", 9, true, S::Unreadable, "it is larger than 9 bytes"},
+        {"missing", 10, true, S::Missing, ""},
+        {".", 10, true, S::Unreadable, "it is a directory"},
+        {"fifo", 10, true, S::Unreadable, "it is a pipe"},
+        {"zero", 1 << 20, true, S::Unreadable, "it is a device"},
+        {"link", 10, true, S::Read, ""},
+        {"link", 10, false, S::Unreadable, "it is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.followLinks ? "" : " (links not followed)"));
+        const auto read = eng::ReadRegularFile(dir / c.name, c.cap, c.followLinks);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.bytes, c.status == S::Read ? "0123456789" : "");
+    }
+}
+
+// Whatever the umask, what the game writes is the player's alone; a link standing where a log
+// should be is not followed, and a FIFO there is refused without waiting for a reader.
+TEST(Files, WrittenFilesArePrivateAndLinksAreNotFollowed) {
+    ScratchDir dir;
+    const mode_t oldMask = ::umask(0);
+    ASSERT_TRUE(eng::WriteFileAtomically(dir / "save", "x", true));
+    const int log = eng::OpenPrivateForWriting(dir / "log", false);
+    ::umask(oldMask);
+    ASSERT_GE(log, 0);
+    ::close(log);
+    for (const char* name : {"save", "log"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fs::status(dir / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    ASSERT_TRUE(eng::WriteFileAtomically(dir / "target", "keep", false));
+    fs::create_symlink(dir / "target", dir / "linked.log");
+    EXPECT_LT(eng::OpenPrivateForWriting(dir / "linked.log", false), 0);
+    EXPECT_LT(eng::OpenPrivateForWriting(dir / "linked.log", true), 0);
+    EXPECT_EQ(eng::ReadWholeFile(dir / "target"), "keep");
+    ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0600), 0);
+    EXPECT_LT(eng::OpenPrivateForWriting(dir / "fifo.log", true), 0);
+
+    // Truncating and appending keep their meaning.
+    for (bool append : {false, true, true}) {
+        const int fd = eng::OpenPrivateForWriting(dir / "log", append);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "ab", 2), 2);
+        ::close(fd);
+    }
+    EXPECT_EQ(eng::ReadWholeFile(dir / "log"), "ababab");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/device/Device.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <random>
@@ -62,7 +65,13 @@ fs::path Device::ResolveDataDir(const fs::path& explicitDir, const char* xdgData
 const fs::path& Device::DataDir() {
     if (!dataDirReady_) {
         std::error_code ec;
-        fs::create_directories(dataDir_, ec);
+        // The folder itself is the player's alone (0700); its parents are ordinary folders.
+        const fs::path parent = dataDir_.parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+        if (!ec && ::mkdir(dataDir_.c_str(), 0700) != 0 && errno != EEXIST)
+            ec = std::error_code(errno, std::generic_category());
+        if (!ec && !fs::is_directory(dataDir_, ec) && !ec)
+            ec = std::make_error_code(std::errc::not_a_directory);
         if (ec)
             Log::Debug("Device: cannot create the data directory " + dataDir_.string() + ": " +
                        ec.message());
@@ -86,8 +95,9 @@ bool Device::IsDeviceId(std::string_view text) {
 
 std::string Device::LoadOrMakeDeviceId() {
     const fs::path file = DataDir() / kDeviceIdFile;
-    if (const auto text = ReadWholeFile(file)) {
-        const std::string_view kept = TrimmedLine(*text);
+    const ReadResult read = ReadRegularFile(file, 4096);
+    if (read.IsRead()) {
+        const std::string_view kept = TrimmedLine(read.bytes);
         if (IsDeviceId(kept)) return std::string(kept);
     }
     std::string id = MakeDeviceId();

@@ -18,7 +18,7 @@ public:
     static std::filesystem::path ResolveDataDir(const std::filesystem::path& explicitDir,
                                                 const char* xdgDataHome, const char* home);
 
-    // Created (with its parents) the first time it is asked for.
+    // Created (with its parents; the folder itself with mode 0700) the first time it is asked for.
     const std::filesystem::path& DataDir();
     // 32 lower-case hex digits, made once per install and kept in "device-id" in the data
     // directory; a missing, empty or damaged file is replaced by a new id.

@@ -1,10 +1,14 @@
 #include "platform/services/AnalyticsRecorder.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/json/Json.h"
 
 namespace eng {
@@ -83,12 +87,25 @@ void AnalyticsRecorder::Append(const AnalyticsEvent& event) {
     if (!engine) return;
     std::string line;
     if (!json::Write(event, line)) return;
-    std::ofstream out(engine->device().DataDir() / kFileName, std::ios::app);
-    if (!out) {
-        Log::Debug("analytics: cannot append to " + std::string(kFileName));
-        return;
-    }
-    out << line << '\n';
+    line += '\n';
+    const std::filesystem::path file = engine->device().DataDir() / kFileName;
+    RotateIfFull(file);
+    const int fd = OpenPrivateForWriting(file, true);
+    const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
+    if (fd >= 0) ::close(fd);
+    if (!written) Log::Debug("analytics: cannot append to " + std::string(kFileName));
+}
+
+void AnalyticsRecorder::RotateIfFull(const std::filesystem::path& file) {
+    // The file would grow for as long as the game is played: at the cap it becomes the one old
+    // file kept and a new one is begun.
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (uint64_t(info.st_size) < kMaxFileBytes) return;
+    std::filesystem::path old = file;
+    old += kOldSuffix;
+    if (::rename(file.c_str(), old.c_str()) != 0)
+        Log::Debug("analytics: cannot move the full " + std::string(kFileName) + " aside");
 }
 
 }  // namespace eng

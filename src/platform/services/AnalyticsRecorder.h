@@ -1,7 +1,11 @@
 #pragma once
 // The analytics stand-in: every report becomes one JSON line appended to "analytics.jsonl" in the
-// data directory of the current engine, and stays in memory for tests to read.
+// data directory of the current engine, and stays in memory for tests to read. The file is the
+// player's alone (0600), a symbolic link in its place is not followed, and at kMaxFileBytes it
+// becomes "analytics.jsonl.1" (replacing the older one) and a new file is begun.
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,8 @@ struct AnalyticsEvent {
 class AnalyticsRecorder : public Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kOldSuffix = ".1";
+    static constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
     static AnalyticsRecorder& Shared();
 
@@ -46,6 +52,7 @@ public:
 private:
     void Record(AnalyticsEvent event);
     void Append(const AnalyticsEvent& event);
+    static void RotateIfFull(const std::filesystem::path& file);
 
     std::vector<AnalyticsEvent> events_;
 };
