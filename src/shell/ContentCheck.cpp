@@ -6,6 +6,7 @@
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
+#include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
 #include "world/WorldContentCheck.h"
 
@@ -57,7 +58,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     for (const std::vector<Problem>& more :
          {CheckIdsArePositions(tables), CheckWorldReferences(tables, assets),
           CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
-          CheckBuildSteps(tables, assets), CheckItemReferences(tables)})
+          CheckBuildSteps(tables, assets), CheckItemReferences(tables),
+          CheckPicturesAndSounds(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -15,21 +15,21 @@ int IconIdOf(const std::vector<Row>& rows, int id) {
     return row ? row->IconId : 0;
 }
 
+}  // namespace
+
 // With no sheet named there is no sprite to show.
-std::string SpriteOf(const ::Icon& row) {
+std::string IconSprite(const ::Icon& row) {
     if (row.Picture.empty()) return {};
     return row.Picture + "/" + std::to_string(row.Name);
 }
 
-}  // namespace
-
 std::string ToIcon(int position) {
-    return SpriteOf(eng::At(DataManager::_Instance->icon, position, "Icon"));
+    return IconSprite(eng::At(DataManager::_Instance->icon, position, "Icon"));
 }
 
 std::string PlayerAccoutIcon(int id) {
     const ::Icon* row = Rows::FindById(DataManager::_Instance->icon, id);
-    return row ? SpriteOf(*row) : std::string();
+    return row ? IconSprite(*row) : std::string();
 }
 
 int PlayerAccoutCar(int id) {

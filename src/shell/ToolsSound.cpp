@@ -16,7 +16,7 @@ void PlayAudioClip(const std::string& clip) {
 }
 
 void PlayerSound() {
-    PlayAudioClip("Audio/Gse_button_001");
+    PlayAudioClip(kClickClip);
 }
 
 }  // namespace Tools

@@ -8,6 +8,8 @@
 
 #include "platform/scene/Object.h"
 
+struct Icon;
+
 namespace Tools {
 
 // --- texts
@@ -46,6 +48,8 @@ void BoxName(int, eng::Object* object, int id);
 std::string ToIcon(int position);
 // The icon of the first Icon row with that Id; empty when there is none.
 std::string PlayerAccoutIcon(int id);
+// The sprite an Icon row names; empty when it names no sheet.
+std::string IconSprite(const ::Icon& row);
 // IconId of the first row with that Id in the car, suit, pet, back, weapon or tool
 // table; 0 when there is none.
 int PlayerAccoutCar(int id);
@@ -58,6 +62,7 @@ int PlayerAccoutTool(int id);
 // --- sound
 void PlayAudioClip(const std::string& clip);
 // The click sound.
+inline constexpr const char* kClickClip = "Audio/Gse_button_001";
 void PlayerSound();
 
 // --- highlight hooks of building selection and placement: they change nothing.

@@ -12,6 +12,8 @@
 #include "platform/device/Device.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Registry.h"
+#include "platform/sound/Audio.h"
+#include "platform/sound/AudioSource.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerTools.h"
 #include "shell/CameraEffects.h"
@@ -129,8 +131,18 @@ std::optional<std::string> UiManager::SceneMusicClip(const std::string& sceneNam
 
 void UiManager::PlaySceneMusic(const std::string& sceneName) {
     std::optional<std::string> clip = SceneMusicClip(sceneName);
-    if (!clip) return;  // no map of this name: the music playing goes on
-    // The Canvas's music source plays `clip` looping at Archive::Music once the engine has sound.
+    if (!clip || !Canvas) return;  // no map of this name: the music playing goes on
+    auto* source = Canvas->GetComponent<eng::AudioSource>();
+    if (!source) source = Canvas->AddComponent<eng::AudioSource>();
+    // A name with no sound file is no clip: the source falls silent.
+    const bool audio = eng::Audio::Current().LoadClip(*clip).isAudio();
+    source->SetClip(audio ? *clip : std::string());
+    source->SetLoop(true);
+    source->SetVolume(PlayerRecord().Music);
+    if (audio)
+        source->Play();
+    else
+        source->Stop();
 }
 
 ::Archive& UiManager::PlayerRecord() const {

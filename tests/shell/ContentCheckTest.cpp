@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -45,6 +46,50 @@ TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
     EXPECT_EQ(problems[1].file, "Json/Feed");
     EXPECT_EQ(problems[2].file, "Json/Tool");
     EXPECT_NE(problems[2].reason.find("position 1"), std::string::npos);
+}
+
+TEST(ContentCheck, NamesEverySpriteWithoutAPictureAndEveryClipWithoutASound) {
+    fs::path root = fs::temp_directory_path() / "content-check-media";
+    fs::remove_all(root);
+    fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
+    std::ofstream(root / "Templates/Extra.json") << R"({"name": "Extra", "children": [
+        {"name": "Pic", "scripts": [{"type": "Image", "sprite": "Icon/Gone/1"},
+                                    {"type": "AudioSource", "clip": "Audio/Silence"}]}]})";
+    std::string icons;
+    {
+        std::ifstream in(root / "Json/Icon.json");
+        icons.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t rows = size_t(std::count(icons.begin(), icons.end(), '{'));
+    icons.replace(
+        icons.rfind(']'), 1,
+        R"(, {"Id": )" + std::to_string(rows) + R"(, "Picture": "Icon/Lost", "Name": 3}])");
+    std::ofstream(root / "Json/Icon.json") << icons;
+    fs::remove(root / "Audio/Main.ogg");
+    auto problems = ContentCheck::CheckAll(root);
+    fs::remove_all(root);
+    ASSERT_EQ(problems.size(), 4u) << Describe(problems);
+    EXPECT_EQ(problems[0].file, "Templates/Extra");
+    EXPECT_EQ(problems[0].reason, "sprite Icon/Gone/1 has no picture");
+    EXPECT_EQ(problems[1].file, "Json/Icon");
+    EXPECT_EQ(problems[1].reason, "sprite Icon/Lost/3 has no picture");
+    EXPECT_EQ(problems[2].file, "Json/Map");
+    EXPECT_EQ(problems[2].reason, "clip Audio/Main has no sound file");
+    EXPECT_EQ(problems[3].file, "Templates/Extra");
+    EXPECT_EQ(problems[3].reason, "clip Audio/Silence has no sound file");
+}
+
+TEST(ContentCheck, ABrokenAtlasIsReportedWithItsFile) {
+    fs::path root = fs::temp_directory_path() / "content-check-atlas";
+    fs::remove_all(root);
+    fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
+    std::ofstream(root / "Sprites/Sheet0.png") << "not a picture";
+    auto problems = ContentCheck::CheckAll(root);
+    fs::remove_all(root);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0].file, "Sprites/Atlas");
+    EXPECT_EQ(problems[0].reason, "Sprites/Sheet0.png: not a readable PNG");
+    EXPECT_NE(Describe(problems).find("sprite Icon/Coin/1 has no picture"), std::string::npos);
 }
 
 }  // namespace

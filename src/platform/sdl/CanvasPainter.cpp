@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/ui/Button.h"
@@ -29,7 +30,6 @@ SDL_Color ToColour(const glm::vec4& c, float tint = 1.0f) {
     return {Channel(c.x * tint), Channel(c.y * tint), Channel(c.z * tint), Channel(c.w)};
 }
 
-// "UI/Icons/Coin" shows as "Coin".
 SDL_Rect Intersect(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
     if (!a) return b;
     SDL_Rect out{0, 0, 0, 0};
@@ -52,6 +52,7 @@ constexpr SDL_Color kFieldFill{250, 250, 252, 255};
 constexpr SDL_Color kFieldText{30, 30, 36, 255};
 constexpr SDL_Color kPlaceholder{140, 140, 150, 255};
 
+// "UI/Icons/Coin" shows as "Coin".
 std::string ShortName(const std::string& sprite) {
     size_t slash = sprite.find_last_of('/');
     return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
@@ -66,9 +67,10 @@ SDL_Color Contrasting(const glm::vec4& fill) {
 }  // namespace
 
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, TextCache& texts)
-    : renderer_(renderer), texts_(texts), shapes_(renderer) {}
+    : renderer_(renderer), texts_(texts), shapes_(renderer), sprites_(renderer) {}
 
-int CanvasPainter::Draw(const Scene& scene, int, int height) {
+int CanvasPainter::Draw(const Scene& scene, const SpriteAtlas& atlas, int, int height) {
+    atlas_ = &atlas;
     screenHeight_ = float(height);
     scale_ = Canvas::ScaleFactor();
     widgets_ = 0;
@@ -140,6 +142,23 @@ float CanvasPainter::ButtonTint(Object& o, const Rect& screenRect) const {
 
 void CanvasPainter::DrawImage(const Image& image, const SDL_FRect& r, float tint) {
     if (image.color.w <= 0.0f) return;
+    if (!image.sprite.empty() && DrawSprite(image, r, tint)) return;
+    DrawLabelledRect(image, r, tint);
+}
+
+bool CanvasPainter::DrawSprite(const Image& image, const SDL_FRect& r, float tint) {
+    const SpriteAtlas::Sprite* sprite = atlas_ ? atlas_->Find(image.sprite) : nullptr;
+    if (sprite) {
+        SpriteDrawer::Look look{ToColour(image.color, tint), image.fillAmount, image.stretch,
+                                scale_};
+        if (sprites_.Draw(*atlas_, *sprite, r, look)) return true;
+    }
+    if (missing_.insert(image.sprite).second) Log::Debug("No picture for sprite " + image.sprite);
+    return false;
+}
+
+// A plain colour, and for a sprite without a picture its short name on it.
+void CanvasPainter::DrawLabelledRect(const Image& image, const SDL_FRect& r, float tint) {
     SDL_FRect fill = r;
     fill.w *= std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill.w <= 0 || fill.h <= 0) return;

@@ -1,17 +1,20 @@
 #pragma once
 // Draws the canvases over the world, each in its sorting order, every widget tree in hierarchy
-// order (later siblings above earlier ones): images as rounded, coloured rectangles carrying the
-// sprite's short name, buttons tinted by state (normal, hovered, pressed, not interactable),
-// sliders, toggles, input fields with their caret, scroll views clipped to their viewport, and
-// texts in the game's font at the canvas's scale.
+// order (later siblings above earlier ones): images as their atlas sprites (see SpriteDrawer),
+// or as rounded, coloured rectangles when they name no sprite; a sprite the atlas lacks shows
+// its short name in its rectangle and is logged once. Buttons tinted by state (normal, hovered,
+// pressed, not interactable), sliders, toggles, input fields with their caret, scroll views clipped
+// to their viewport, and texts in the game's font at the canvas's scale.
 
 #include <SDL.h>
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/sdl/CanvasShapes.h"
+#include "platform/sdl/SpriteDrawer.h"
 #include "platform/ui/Rect.h"
 
 namespace eng {
@@ -31,13 +34,16 @@ public:
 
     // Pointer position in screen pixels (y up) and whether it is pressed, for button states.
     void SetPointer(glm::vec2 position, bool pressed) { pointer_ = position, pressed_ = pressed; }
-    // Draws every canvas on a screen of width x height pixels; returns the widgets drawn.
-    int Draw(const Scene& scene, int width, int height);
+    // Draws every canvas on a screen of width x height pixels with the sprites of `atlas`;
+    // returns the widgets drawn.
+    int Draw(const Scene& scene, const SpriteAtlas& atlas, int width, int height);
 
 private:
     void DrawTree(Object& o, std::optional<SDL_Rect> clip);
     void DrawObject(Object& o, const SDL_FRect& r);
     void DrawImage(const Image& image, const SDL_FRect& r, float tint);
+    bool DrawSprite(const Image& image, const SDL_FRect& r, float tint);
+    void DrawLabelledRect(const Image& image, const SDL_FRect& r, float tint);
     void DrawText(const Text& text, const SDL_FRect& r);
     void DrawSlider(const Slider& slider, const SDL_FRect& r);
     void DrawToggle(const Toggle& toggle, const SDL_FRect& r);
@@ -51,6 +57,9 @@ private:
     SDL_Renderer* renderer_;
     TextCache& texts_;
     CanvasShapes shapes_;
+    SpriteDrawer sprites_;
+    const SpriteAtlas* atlas_ = nullptr;
+    std::set<std::string, std::less<>> missing_;  // sprite names already logged
     glm::vec2 pointer_{-1.0f};
     bool pressed_ = false;
     float screenHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SpriteAtlas.h"
 
 namespace eng {
 namespace {
@@ -27,7 +28,7 @@ void FramePainter::Draw(Engine& engine) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     facesDrawn_ = camera ? world_.Draw(renderer_, engine.scene(), *camera) : 0;
-    widgetsDrawn_ = canvas_.Draw(engine.scene(), w, h);
+    widgetsDrawn_ = canvas_.Draw(engine.scene(), SpriteAtlas::Of(engine), w, h);
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@ void Image::VisitFields(FieldVisitor& visitor) {
     visitor.Field("sprite", sprite);
     VisitVec4(visitor, "color", color);
     visitor.Field("fillAmount", fillAmount);
+    visitor.Field("stretch", stretch);
     visitor.Field("raycastTarget", raycastTarget);
 }
 
