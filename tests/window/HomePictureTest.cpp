@@ -38,7 +38,7 @@ void SaveAtHome(const fs::path& data) {
     engine->RunFrames(1);
     DataManager& dm = *DataManager::_Instance;
     ASSERT_FALSE(dm.acc.empty());
-    dm.Curret = dm.acc.front();
+    dm.Curret.Choose(0);
     dm.Curret->AcctonDataId = 1;
     ::Data& slot = dm.Curret->AcctonData.at(0);
     slot.Type = 1;
