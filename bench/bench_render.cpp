@@ -71,6 +71,18 @@ void BM_DrawFrameOf300ShapesAnd100Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameOf300ShapesAnd100Widgets)->Unit(benchmark::kMillisecond);
 
+// The demo played to the home; false when it could not be.
+bool PlayDemo(eng::Engine& engine, HeadlessRunner& runner) {
+    if (!BootGame(engine)) return false;
+    auto commands = ReadPlayScript(std::string(HOMESTEAD_ASSETS_DIR) + "/demo.play", nullptr);
+    return commands && runner.Play(*commands) == 0;
+}
+
+void ShowAll(eng::Object& o) {
+    o.SetActive(true);
+    for (size_t i = 0; i < o.childCount(); ++i) ShowAll(*o.child(i));
+}
+
 // The game's own busiest picture: the home after the demo's start-up, with the HUD over it.
 void BM_DrawFrameOfTheHome(benchmark::State& state) {
     eng::EngineOptions options;
@@ -80,13 +92,31 @@ void BM_DrawFrameOfTheHome(benchmark::State& state) {
     eng::Engine engine(options);
     std::ostringstream printed;
     HeadlessRunner runner(engine, printed);
-    if (!BootGame(engine)) return state.SkipWithError("no scene to start");
-    auto commands = ReadPlayScript(std::string(HOMESTEAD_ASSETS_DIR) + "/demo.play", nullptr);
-    if (!commands || runner.Play(*commands) > 0) return state.SkipWithError("demo did not play");
+    if (!PlayDemo(engine, runner)) return state.SkipWithError("demo did not play");
     eng::OffscreenTarget target(1280, 720);
     for (auto _ : state) target.Draw(engine);
     state.counters["faces"] = target.facesDrawn();
 }
 BENCHMARK(BM_DrawFrameOfTheHome)->Unit(benchmark::kMillisecond);
+
+// The same home with every widget of the HUD showing: all stars, badges, the unlock button and
+// every button's icon.
+void BM_DrawFrameOfTheHomeWithTheWholeHud(benchmark::State& state) {
+    eng::EngineOptions options;
+    options.assetsDir = HOMESTEAD_ASSETS_DIR;
+    options.dataDir = std::filesystem::temp_directory_path() / "homestead-bench-hud-all";
+    std::filesystem::remove_all(options.dataDir);
+    eng::Engine engine(options);
+    std::ostringstream printed;
+    HeadlessRunner runner(engine, printed);
+    if (!PlayDemo(engine, runner)) return state.SkipWithError("demo did not play");
+    eng::Object* hud = engine.scene().Find("Canvas/MainPanel");
+    if (!hud) return state.SkipWithError("no HUD");
+    ShowAll(*hud);
+    eng::OffscreenTarget target(1280, 720);
+    for (auto _ : state) target.Draw(engine);
+    state.counters["faces"] = target.facesDrawn();
+}
+BENCHMARK(BM_DrawFrameOfTheHomeWithTheWholeHud)->Unit(benchmark::kMillisecond);
 
 }  // namespace
