@@ -320,3 +320,35 @@ TEST_F(Scenario, ASavedGameNeverReplacesASaveAlreadyInTheDataFolder) {
     EXPECT_TRUE(Has(fixture.err, "already holds a save")) << fixture.err;
     EXPECT_EQ(AccountFile::ReadText(data / "Accout.txt").text, before.text);
 }
+
+TEST_F(Scenario, TheSavedPackHoldsOneRecordPerItemForANewGameAndAnOldSave) {
+    const fs::path script = HOMESTEAD_TEST_DATA "/pack.play";
+    for (const bool oldSave : {false, true}) {
+        const fs::path data = root_ / (oldSave ? "old" : "new");
+        std::vector<std::string> extra{"--data-dir", data.string()};
+        if (oldSave)
+            extra.insert(extra.end(), {"--save", HOMESTEAD_TEST_DATA "/shortpack.save.json"});
+        Played run = Play(script, extra, true);
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+        auto text = AccountFile::ReadText(data / "Accout.txt");
+        ASSERT_TRUE(text.readable);
+        auto accounts = AccountFile::Parse(text.text);
+        ASSERT_TRUE(accounts && !accounts->empty());
+        const ::Data& slot = accounts->front().AcctonData.at(0);
+        ASSERT_EQ(slot.AcctonProp.size(), 120u) << "old save: " << oldSave;
+        for (size_t i = 0; i < slot.AcctonProp.size(); ++i)
+            EXPECT_EQ(slot.AcctonProp[i].Id, int(i)) << "old save: " << oldSave;
+        EXPECT_EQ(slot.AcctonProp[0].Quantity, oldSave ? 7 : 0);
+        EXPECT_EQ(slot.AcctonProp[2].Quantity, oldSave ? 5 : 0);
+        const ::Archive& record = slot.AcctonArchive.at(0);
+        if (!oldSave) {
+            // The level-1 row: experience bound and hit points, energy still 200 of 200.
+            EXPECT_EQ(record.MaxExp, 100);
+            EXPECT_EQ(record.Hp, 20);
+            EXPECT_EQ(record.MaxHp, 20);
+            EXPECT_EQ(record.PlayerPower, 200);
+            EXPECT_EQ(record.MaxPlayerPower, 200);
+        }
+    }
+}
