@@ -113,6 +113,17 @@ void HeadlessRunner::Save(const PlayCommand& c) {
     quit_ = true;
 }
 
+namespace {
+
+// "PATH active true" or "PATH text 'VALUE'": what an expect or until line waits for.
+std::string Wanted(const PlayCommand& c) {
+    using K = PlayCommand::Kind;
+    const bool active = c.kind == K::ExpectActive || c.kind == K::UntilActive;
+    return c.path + (active ? " active " + c.value : " text '" + c.value + "'");
+}
+
+}  // namespace
+
 std::optional<std::string> HeadlessRunner::Mismatch(const PlayCommand& c) const {
     using K = PlayCommand::Kind;
     eng::Object* o = FindPath(c.path);
@@ -129,9 +140,7 @@ std::optional<std::string> HeadlessRunner::Mismatch(const PlayCommand& c) const 
 
 void HeadlessRunner::Expect(const PlayCommand& c) {
     if (auto found = Mismatch(c)) {
-        const bool active = c.kind == PlayCommand::Kind::ExpectActive;
-        Fail(c, "expect " + c.path + (active ? " active " + c.value : " text '" + c.value + "'") +
-                    ": " + *found);
+        Fail(c, "expect " + Wanted(c) + ": " + *found);
     }
 }
 
@@ -148,9 +157,7 @@ void HeadlessRunner::Until(const PlayCommand& c) {
     if (!found) return;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", waited);
-    const bool active = c.kind == PlayCommand::Kind::UntilActive;
-    Fail(c, "until " + c.path + (active ? " active " + c.value : " text '" + c.value + "'") +
-                ": after " + seconds + " s " + *found);
+    Fail(c, "until " + Wanted(c) + ": after " + seconds + " s " + *found);
 }
 
 void HeadlessRunner::ExpectSave(const PlayCommand& c) {
