@@ -20,9 +20,11 @@ std::string StrHin(int id);
 const std::string& StrAt(int position);
 
 // --- toasts and popups
-// The one-line toast for 1.5 s; a new toast replaces the one shown and restarts the time.
+// The one-line toast for 1.5 s; a new toast replaces the one shown and restarts the time, except
+// while a pending notice is shown: the new toast then follows it.
 void HinPanel(const std::string& text);
-// Shows, as toasts, the notices that arose before there was a toast to show them.
+// Shows, as toasts, the notices that arose before there was a toast to show them: each stays its
+// whole time, one after the other.
 void ShowPendingNotices();
 // The item-gain popup in the next of four rising bands.
 void HinPropPanel(const std::string& text);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -19,10 +20,13 @@
 
 class PlayedGame {
 public:
-    explicit PlayedGame(const std::string& name)
+    // Files put in the data directory before the game starts: name and whole content.
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    explicit PlayedGame(const std::string& name, const Files& files = {})
         : dir(std::filesystem::temp_directory_path() /
               ("homestead-" + name + "-" + std::to_string(::getpid()))),
-          engine(Options(dir)),
+          engine(Options(dir, files)),
           runner(engine, out) {
         eng::AnalyticsRecorder::Shared().Clear();
         booted = BootGame(engine);
@@ -39,6 +43,13 @@ public:
         EXPECT_TRUE(commands) << error;
         return commands ? runner.Play(*commands) : 1;
     }
+    // Plays the script `text`; the number of failed expectations.
+    int PlayText(const std::string& text, const std::string& where = "script") {
+        std::string error;
+        auto commands = ParsePlayScript(text, &error);
+        EXPECT_TRUE(commands) << where << ": " << error;
+        return commands ? runner.Play(*commands) : 1;
+    }
 
     std::filesystem::path dir;
     eng::Engine engine;
@@ -47,8 +58,11 @@ public:
     bool booted = false;
 
 private:
-    static eng::EngineOptions Options(const std::filesystem::path& dir) {
+    static eng::EngineOptions Options(const std::filesystem::path& dir, const Files& files) {
         std::filesystem::remove_all(dir);
+        if (!files.empty()) std::filesystem::create_directories(dir);
+        for (const auto& [name, content] : files)
+            std::ofstream(dir / name, std::ios::binary) << content;
         Tools::AccountStr.clear();
         eng::EngineOptions options;
         options.assetsDir = HOMESTEAD_ASSETS_DIR;

@@ -171,13 +171,15 @@ TEST_F(SaveFileTest, SetAsideNeverReplacesAnEarlierSetAsideFile) {
     EXPECT_EQ(ReadBytes(dir / (aside + "-1")), "second");
 }
 
-TEST_F(SaveFileTest, BackupServesWhenTheMainFileIsGone) {
-    // A start that set the main file aside and ended before saving leaves only the backup.
+TEST_F(SaveFileTest, MissingMainFileIsAFirstStartAndLeavesTheBackupAlone) {
     const std::string backupText = TextOf(Accounts(9));
     WriteBytes(BackupPath(), backupText);
     const auto loaded = AccountFile::ReadAccounts(dir, kNow);
-    EXPECT_EQ(loaded.source, AccountFile::Source::Backup);
-    EXPECT_EQ(TextOf(loaded.accounts), backupText);
+    EXPECT_EQ(loaded.source, AccountFile::Source::FirstRun);
+    EXPECT_TRUE(loaded.accounts.empty());
+    EXPECT_TRUE(loaded.notice.empty()) << "nothing went wrong: the player is told nothing";
+    EXPECT_EQ(ReadBytes(BackupPath()), backupText);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 // A write that fails part way (here: the file-size limit) leaves the old file as it was; the

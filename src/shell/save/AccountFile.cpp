@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kNoticeSetAside = "Your save file could not be read. It was set aside and ";
 constexpr const char* kNoticeNotSetAside =
     "Your save file could not be read and could not be set aside; ";
-constexpr const char* kNoticeMissing = "Your save file is missing; ";
 constexpr const char* kNoticeBackup = "your last backup was loaded.";
 constexpr const char* kNoticeNewGame = "a new game was started.";
 constexpr const char* kKeptReason =
@@ -308,8 +307,6 @@ std::string AccountFile::NoticeFor(const Checked& main, bool setAside, bool from
     if (main.state == State::Unreadable)
         notice = "Your save file cannot be opened (" + main.why +
                  "). It is left as it is and nothing is saved until the game is started again; ";
-    else if (main.state == State::Missing)
-        notice = kNoticeMissing;
     else
         notice = setAside ? kNoticeSetAside : kNoticeNotSetAside;
     return notice + (fromBackup ? kNoticeBackup : kNoticeNewGame);
@@ -326,6 +323,9 @@ AccountFile::Loaded AccountFile::ReadAccounts(const fs::path& dir, const eng::Da
         loaded.accounts = std::move(main.accounts);
         return loaded;
     }
+    // No main file is a first start: a backup without its main file is stale (left by a folder
+    // that was cleared or copied in part) and is left where it is, unread.
+    if (main.state == State::Missing) return loaded;
     bool setAside = false;
     if (main.state == State::Unreadable) {
         eng::Log::Debug("Save: cannot read " + path.string() + " (" + main.why +
@@ -335,11 +335,8 @@ AccountFile::Loaded AccountFile::ReadAccounts(const fs::path& dir, const eng::Da
         eng::Log::Debug("Save: " + path.string() + " is damaged: " + main.why);
         setAside = !SetAside(path, utcNow).empty();
     }
-    // Without a main file the backup is still the last good state (a previous start may have set
-    // the main file aside and ended before its first save).
     const bool fromBackup = FromBackups(path, loaded);
-    if (main.state != State::Missing || fromBackup)
-        loaded.notice = NoticeFor(main, setAside, fromBackup);
+    loaded.notice = NoticeFor(main, setAside, fromBackup);
     return loaded;
 }
 
