@@ -1,7 +1,9 @@
 #include "home/VideoTools.h"
 
+#include <limits>
 #include <stdexcept>
 
+#include "guests/CoinTools.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
@@ -21,8 +23,10 @@ namespace {
 
 constexpr int kMaxEnergyCap = 9999;
 constexpr int kMaxEnergyStep = 10;
-constexpr int kMaxEnergyToast = 342;  // Language position
-constexpr int kOrderNumbers = 99;     // the random part is 0..98
+constexpr int kMaxEnergyToast = 342;  // Language positions
+constexpr int kTenfoldEarningsToast = 340;
+constexpr int64_t kVideoEarningsFactor = 10;
+constexpr int kOrderNumbers = 99;  // the random part is 0..98
 constexpr const char* kNoDeviceId = "Tovek+";
 
 UiManager& Hub() {
@@ -83,7 +87,7 @@ void PayPending(UiManager& hub) {
             PayThenClear(hub, kind, "DiePanelCtrl::AGo");
             break;
         case AdRewardKind::OfflineEarnings:
-            RewardRoutineMissing(kind, "Tools::AdLx");
+            AdLx(hub.Tim);
             hub.dreamType = AdRewardKind::None;
             hub.Tim = 0;
             ReportChargeDone(hub);
@@ -235,6 +239,13 @@ void MaxEnergyReward() {
     else
         record.PlayerPower = record.MaxPlayerPower;  // no HUD to redraw: fill the energy alone
     HinPanel(StrAt(kMaxEnergyToast));
+}
+
+void AdLx(int64_t Tim) {
+    // An amount too large to multiply is too large to add: the coin rules refuse it either way.
+    const bool fits = Tim <= std::numeric_limits<int64_t>::max() / kVideoEarningsFactor;
+    BoNShow(fits ? Tim * kVideoEarningsFactor : std::numeric_limits<int64_t>::max());
+    HinPanel(StrAt(kTenfoldEarningsToast));
 }
 
 }  // namespace Tools

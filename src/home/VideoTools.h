@@ -9,6 +9,7 @@
 // offline-earnings offer stores UiManager::Tim before the order id, the unlock-step offer
 // UiManager::keji after the report).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ void AdRewardDispatch();
 // A build-chain step of the HUD controller (MainPanelCtrl::Bu pays for the next build step,
 // MainPanelCtrl::FreeBu takes it free). False, with a debug line, when the scene has no HUD.
 bool RunBuildStep(void (MainPanelCtrl::*step)());
+
+// Kind 4: ten times the offline earnings `Tim` stored at the offer, through the coin rules.
+void AdLx(int64_t Tim);
 
 // Kind 1: the energy maximum rises by 10 up to 9999, the energy fills up, and a toast says so.
 void MaxEnergyReward();

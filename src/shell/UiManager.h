@@ -24,6 +24,10 @@ class HintPanelManager;
 class HeadPanelManager;
 class PrayPanelManager;
 class MainPanelManager;
+class InventoryPanelManager;
+class SetPanelManager;
+class AccoutDesPanelManager;
+class RenamePanelManager;
 namespace eng {
 class Text;
 }
@@ -67,6 +71,14 @@ public:
     eng::Ref<::PrayPanelManager> PrayPanelManager;
     eng::Ref<eng::Object> MainPanel;
     eng::Ref<::MainPanelManager> MainPanelManager;
+    eng::Ref<eng::Object> SetPanel;
+    eng::Ref<::SetPanelManager> SetPanelManager;
+    eng::Ref<eng::Object> AccoutDesPanel;
+    eng::Ref<::AccoutDesPanelManager> AccoutDesPanelManager;
+    eng::Ref<eng::Object> RenamePanel;
+    eng::Ref<::RenamePanelManager> RenamePanelManager;
+    eng::Ref<eng::Object> InventoryPanel;
+    eng::Ref<::InventoryPanelManager> InventoryPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -209,8 +221,12 @@ public:
     void InitHeadPanel();
     void InitDialogue(const std::string& str, const glm::vec3& pos);
     void InitNameShow(const std::string& str, const glm::vec3& pos);
-    void InitPrayPanel();  // defined beside the build-step confirmation panel
-    void InitMainPanel();  // defined beside the HUD
+    void InitPrayPanel();       // defined beside the build-step confirmation panel
+    void InitMainPanel();       // defined beside the HUD
+    void InitSetPanel();        // settings
+    void InitAccoutDesPanel();  // the profile; a reopen redraws it
+    void InitRenamePanel();     // renaming, from the profile
+    void InitInventoryPanel();  // offline earnings
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
 
@@ -219,7 +235,8 @@ public:
     void Ggao();
 
     ENG_METHODS(Init, IntoJson, SetMainCameraEff, InitUpdatePanel, InitHintPanel, InitHeadPanel,
-                InitMainPanel, Kaif, Kai, Ggao)
+                InitMainPanel, InitSetPanel, InitAccoutDesPanel, InitRenamePanel,
+                InitInventoryPanel, Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

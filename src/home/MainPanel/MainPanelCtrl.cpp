@@ -128,8 +128,9 @@ void MainPanelCtrl::Lxsy() {
     if (r.Kqlx == 0) {
         r.Kqlx = 1;
     } else if (r.NBuId > 1) {
-        // A returning player: the offline earnings count from the visit stamped last time, so
-        // the stamp stays until they are paid.
+        // A returning player: the earnings count from the visit stamped last time; the pop-up
+        // takes that span and stamps the visit anew.
+        OpenOfflineEarnings();
         return;
     }
     r.ByTime = eng::Engine::Current().clock().NowLocal();

@@ -94,6 +94,10 @@ public:
     void Back();
     void IsSleep(int i);
 
+    // --- HUD buttons that open panels (MainPanelCtrlPanels.cpp)
+    void Set();
+    void PlaAcc();
+
     // --- hooks the other subsystems call at fixed moments; nothing on the HUD follows them
     void NumRefresh() {}
     void Refresh() {}
@@ -122,12 +126,14 @@ public:
     // The build badge: shown when the coins cover the next step's price.
     void BtnTip();
 
-    ENG_METHODS(ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd,
-                AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon,
-                Joystick)
+    ENG_METHODS(Set, PlaAcc, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips,
+                TimeEp, MakeDd, AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull,
+                MainPropIcon, Joystick)
 
 private:
     ::Archive& Record() const;
+    // The offline-earnings pop-up of a returning player, priced and shown.
+    void OpenOfflineEarnings();
     // Writes the account in play to the save file.
     static void SaveAccount();
     MainPanelView* View() const;

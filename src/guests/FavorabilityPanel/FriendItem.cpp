@@ -1,0 +1,28 @@
+#include "guests/FavorabilityPanel/FriendItem.h"
+
+#include "home/AccoutDesPanel/AccoutDesPanelCtrl.h"
+#include "home/AccoutDesPanel/AccoutDesPanelManager.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/Button.h"
+#include "shell/UiManager.h"
+
+ENG_REGISTER(FriendItem)
+
+void FriendItem::Start() {
+    OBJ = GetComponent<eng::Button>();
+    if (!OBJ) return;
+    eng::Ref<FriendItem> self = this;
+    OBJ->AddListener([self] {
+        if (self) self->OnChink();
+    });
+}
+
+void FriendItem::OnChink() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->AccoutDesPanelManager || !hub->AccoutDesPanelManager->AccoutDesPanelctrl)
+        return;
+    AccoutDesPanelCtrl& profile = *hub->AccoutDesPanelManager->AccoutDesPanelctrl;
+    profile.FriendID = FID;
+    profile.RefreshF(FID);
+    profile.RefreshItem();
+}

@@ -1,0 +1,24 @@
+// The HUD's buttons that open panels of their own, and the offline-earnings pop-up its start
+// opens.
+
+#include "home/InventoryPanel/InventoryPanelCtrl.h"
+#include "home/InventoryPanel/InventoryPanelManager.h"
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "shell/UiManager.h"
+
+void MainPanelCtrl::Set() {
+    if (UiManager::_Instance) UiManager::_Instance->InitSetPanel();
+}
+
+void MainPanelCtrl::PlaAcc() {
+    if (UiManager::_Instance) UiManager::_Instance->InitAccoutDesPanel();
+}
+
+void MainPanelCtrl::OpenOfflineEarnings() {
+    UiManager& hub = *UiManager::_Instance;
+    hub.InitInventoryPanel();
+    if (!hub.InventoryPanelManager || !hub.InventoryPanelManager->InventoryPanelctrl) return;
+    InventoryPanelCtrl& earnings = *hub.InventoryPanelManager->InventoryPanelctrl;
+    earnings.Mtbo();
+    earnings.Refresh();
+}
