@@ -3,6 +3,7 @@
 #include "guests/GuestContentCheck.h"
 #include "guests/VehicleContentCheck.h"
 #include "home/HomeContentCheck.h"
+#include "home/ProfileContentCheck.h"
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
@@ -59,7 +60,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
          {CheckIdsArePositions(tables), CheckWorldReferences(tables, assets),
           CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
           CheckBuildSteps(tables, assets), CheckItemReferences(tables),
-          CheckPicturesAndSounds(tables, assets)})
+          CheckPicturesAndSounds(tables, assets), CheckProfileReferences(tables)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }
