@@ -97,10 +97,11 @@ void InventoryPanelCtrl::AdBtn() {
     if (Tools::IsDevEnvironment()) {
         Tools::AdLx(Tbo);
     } else {
+        Tools::ConnectRewardedVideos();  // a client not asked yet is asked now
         eng::AdClient& client = eng::AdClient::Current();
+        if (!client.HasVideo()) client.RequestVideo();
         if (!client.HasVideo()) {
             // Closing now would lose the coins with no video to pay them: keep the offer open.
-            client.RequestVideo();
             Tools::HinPanel(Tools::StrHin(kNoVideoText));
             return;
         }
