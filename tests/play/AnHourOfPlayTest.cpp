@@ -19,9 +19,9 @@ eng::Object* ActiveAt(eng::Engine& engine, const char* path) {
 TEST(AnHourOfPlay, EarnedCoinsBuyBuildStepsBeyondTheStartingCoins) {
     PlayedGame game("hour");
     ASSERT_TRUE(game.booted);
-    ASSERT_EQ(game.Play(HOMESTEAD_TEST_DATA "/startup.play"), 0) << game.out.str();
+    ASSERT_EQ(game.Play(HOMESTEAD_ASSETS_DIR "/play/enter.play"), 0) << game.out.str();
+    ASSERT_EQ(game.Play(HOMESTEAD_ASSETS_DIR "/play/past-opening.play"), 0) << game.out.str();
     eng::Engine& engine = game.engine;
-    engine.RunSeconds(3);  // the loading panel's 51 steps
     ASSERT_EQ(engine.scenes().activeSceneName(), "Main");
     ::Archive& record = UiManager::_Instance->playerdata->AcctonArchive.at(0);
     const int firstStep = record.NBuId;
