@@ -1,22 +1,10 @@
 // The item tables' references, on the shipped content and on broken copies of it.
 #include <gtest/gtest.h>
 
+#include "common/ShippedTables.h"
 #include "items/ItemContentCheck.h"
-#include "platform/scene/Resources.h"
 
 namespace {
-
-struct Shipped {
-    eng::Resources assets{HOMESTEAD_ASSETS_DIR};
-    DataManager tables;
-    Shipped() { ContentCheck::ReadTables(assets, tables); }
-};
-
-std::string Reasons(const std::vector<ContentCheck::Problem>& problems) {
-    std::string all;
-    for (const auto& p : problems) all += p.file + ": " + p.reason + "\n";
-    return all;
-}
 
 // The first item whose use opens a drop group.
 ::Prop& Opener(DataManager& t) {

@@ -1,24 +1,8 @@
 // The world tables' references, on the shipped content and on broken copies of it.
 #include <gtest/gtest.h>
 
-#include "platform/scene/Resources.h"
+#include "common/ShippedTables.h"
 #include "world/WorldContentCheck.h"
-
-namespace {
-
-struct Shipped {
-    eng::Resources assets{HOMESTEAD_ASSETS_DIR};
-    DataManager tables;
-    Shipped() { ContentCheck::ReadTables(assets, tables); }
-};
-
-std::string Reasons(const std::vector<ContentCheck::Problem>& problems) {
-    std::string all;
-    for (const auto& p : problems) all += p.file + ": " + p.reason + "\n";
-    return all;
-}
-
-}  // namespace
 
 TEST(WorldContentCheck, ShippedHomePassesAndBrokenReferencesAreNamed) {
     {
