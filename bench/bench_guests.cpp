@@ -36,7 +36,7 @@ void OpenHome(eng::Engine& engine) {
     slot.AcctonArchive.assign(1, ::Archive{});
     slot.completed.clear();
     for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
-    for (int k = 0; k < 3; ++k) slot.completed.at(size_t(k)) = {k, k == 0 ? 2 : 3, 1};
+    for (int k = 0; k < 3; ++k) slot.completed.at(size_t(k)) = {k, k == 0 ? 2 : 29 + k, 1};
     slot.AcctonArchive[0].RoomId = 3;
     engine.scenes().LoadScene("Main");
     engine.Frame(1.0f / 30);

@@ -49,10 +49,12 @@ void CheckInns(const DataManager& t, Problems& out) {
     }
 }
 
-// Every room slot can be opened, so every one needs the Inn row guests draw it by.
+// Every room slot the build chain opens needs the Inn row guests draw it by. A room that stands
+// from a new game (the front hall, where guests pay at the door) takes no guests of its own.
 void CheckRoomSlots(const DataManager& t, Problems& out) {
     for (size_t k = 0; k < t.mapreb.size(); ++k)
-        if (t.mapreb[k].Id < 100 && !Rows::FindById(t.inn, static_cast<int>(k)))
+        if (t.mapreb[k].Id < 100 && t.mapreb[k].State != 1 &&
+            !Rows::FindById(t.inn, static_cast<int>(k)))
             out.push_back({"Json/Inn", "no row for room " + std::to_string(k)});
 }
 

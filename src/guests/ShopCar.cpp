@@ -105,6 +105,9 @@ void ShopCar::MoveInto() {
 void ShopCar::DoThing() {
     const ::Archive* record = GuestParts::Record();
     if (!record || record->NCar >= record->MCar) return DriveAway();
+    // With no guest room built the driver would only be turned back at the door: the car does
+    // not stop (and pays nothing) where nobody can stay.
+    if (!ShopDeal::RoomStands()) return DriveAway();
     FindCarp();
     // With the count below the cap but every spot held, the car drives on as at the cap.
     if (CarPid == 0) return DriveAway();

@@ -4,9 +4,13 @@
 #include <algorithm>
 
 #include "guests/GuestParts.h"
+#include "guests/Room.h"
+#include "guests/ShopNpcMove.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
+#include "shell/UiManager.h"
 
 int ShopDeal::id = 0;
 std::vector<glm::vec3> ShopDeal::Positions;
@@ -21,15 +25,36 @@ const DataManager& Tables() {
     return *DataManager::_Instance;
 }
 
-// The rooms that stand open now (slots 0 .. RoomId - 1) and take guests: the first Inn row of
-// each such room number.
-std::vector<const ::Inn*> OpenRooms(int roomsOpen) {
+// The room building that guests of room `number` look for: the child of the room root named so.
+const ::Room* RoomBuilding(int number) {
+    const UiManager* hub = UiManager::_Instance.get();
+    const eng::Object* root = hub ? hub->Broot.get() : nullptr;
+    if (!root) return nullptr;
+    const std::string name = std::to_string(number);
+    for (const auto& child : root->children())
+        if (child->name() == name) return child->GetComponent<::Room>();
+    return nullptr;
+}
+
+// Guests on their way to a seat in room `number`: they have drawn it but not sat down yet.
+int HeadingFor(int number) {
+    int heading = 0;
+    for (const ShopNpcMove* guest : eng::CurrentScene().FindComponents<ShopNpcMove>())
+        heading += guest->st == 1 && guest->MyRoom == number;
+    return heading;
+}
+
+// The rooms a guest can stay in now: the first Inn row of each room number among the open
+// rooms (RoomId) whose building stands, takes guests and keeps a seat free for one more.
+std::vector<const ::Inn*> RoomsWithASeat(int roomsOpen) {
     std::vector<const ::Inn*> rooms;
     for (const ::Inn& inn : Tables().inn) {
         if (inn.Id < 0 || inn.Id >= roomsOpen) continue;
         const bool seen = std::any_of(rooms.begin(), rooms.end(),
                                       [&](const ::Inn* r) { return r->Id == inn.Id; });
-        if (!seen) rooms.push_back(&inn);
+        const ::Room* room = seen ? nullptr : RoomBuilding(inn.Id);
+        if (room && room->Type == 1 && room->NowNpc + HeadingFor(inn.Id) < room->MaxNpc)
+            rooms.push_back(&inn);
     }
     return rooms;
 }
@@ -58,16 +83,26 @@ bool TakesOrders(const ::Data& slot, const ::Inn& inn) {
 
 }  // namespace
 
+bool ShopDeal::RoomStands() {
+    const ::Archive* record = GuestParts::Record();
+    const int open = record ? record->RoomId : 0;
+    return std::any_of(Tables().inn.begin(), Tables().inn.end(), [&](const ::Inn& inn) {
+        const ::Room* room = inn.Id >= 0 && inn.Id < open ? RoomBuilding(inn.Id) : nullptr;
+        return room && room->Type == 1;
+    });
+}
+
 void ShopDeal::InitC(int type) {
     if (type != 0) return;
     GuestParts::Reseed();
     eng::Random& random = eng::Random::Shared();
     const ::Archive* record = GuestParts::Record();
-    // Rooms are numbered by their slots, so only numbers below RoomId stand built; a number
-    // drawn past them would send the guest to a boarded-up slot.
-    const std::vector<const ::Inn*> rooms = OpenRooms(record ? record->RoomId : 0);
+    // Rooms are numbered by their slots, so only numbers below RoomId are open; of those, a
+    // guest is sent only to a room that stands with a seat for it. A guest sent to a full room
+    // would pay at the door and walk straight out again, holding one of the inn's places.
+    const std::vector<const ::Inn*> rooms = RoomsWithASeat(record ? record->RoomId : 0);
     if (rooms.empty()) {
-        id = -1;  // no open room takes guests: the guest finds nothing and walks on out
+        id = -1;  // no room has a seat: the guest is turned back at the door
         Positions.clear();
         LeavePositions.clear();
         return;

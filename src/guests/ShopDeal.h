@@ -22,6 +22,8 @@ public:
     static int str;  // list position of the InnGuest row drawn last
     static std::vector<int> shopGui;
 
+    // Whether some open guest room stands and takes guests.
+    static bool RoomStands();
     // The room and route draw at the inn door; nothing when `type` is not 0.
     static void InitC(int type);
     // InnWay list positions o .. p - 1 as the inn route (type 1) or the exit route (otherwise).

@@ -134,6 +134,7 @@ void ShopNpcMove::TurnBack() {
 void ShopNpcMove::LetIn(bool counted) {
     ::Archive& record = *GuestParts::Record();
     ShopDeal::InitC(innway);
+    if (innway == 0 && ShopDeal::id < 0) return TurnBack();  // no room has a seat for it
     MyRoom = ShopDeal::id;
     positions = ShopDeal::Positions;
     index = 0;

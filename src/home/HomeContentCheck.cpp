@@ -29,7 +29,7 @@ bool BlockInTable(const std::vector<Row>& rows, int first) {
 class StepChecker {
 public:
     StepChecker(const DataManager& t, const eng::Resources& assets, Problems& out)
-        : t_(t), assets_(assets), out_(out) {}
+        : rooms(StandingRooms(t)), t_(t), assets_(assets), out_(out) {}
 
     void Check(int k) {
         const ::MapProp& s = t_.mapprop[size_t(k)];
@@ -43,7 +43,16 @@ public:
         CheckByType(s);
     }
 
-    int rooms = 0;  // room steps seen so far
+    int rooms = 0;  // rooms open so far: those a new game has, then one per room step
+
+    // The leading room slots that stand from a new game (their first state is a room's).
+    static int StandingRooms(const DataManager& t) {
+        int standing = 0;
+        while (size_t(standing) < t.mapreb.size() && t.mapreb[size_t(standing)].State == kRoom &&
+               t.mapreb[size_t(standing)].Id <= kLastRoomSlotId)
+            ++standing;
+        return standing;
+    }
 
 private:
     void Fail(const std::string& reason) {

@@ -27,7 +27,7 @@ protected:
     // A slot whose first `rooms` room slots are built (the hall, then guest rooms), then "Main".
     ::Archive& OpenHome(int rooms) {
         ::Data& slot = StartNewGame();
-        for (int k = 0; k < rooms; ++k) slot.completed.at(size_t(k)) = {k, k == 0 ? 2 : 3, 1};
+        for (int k = 0; k < rooms; ++k) slot.completed.at(size_t(k)) = {k, k == 0 ? 2 : 29 + k, 1};
         ::Archive& record = slot.AcctonArchive.at(0);
         record.RoomId = rooms;
         EnterMain();

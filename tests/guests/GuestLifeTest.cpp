@@ -23,14 +23,14 @@ TEST_F(Guests, WithThreeRoomsOpenAGuestPaysAtTheDoorSitsPaysPerActivityAndLeaves
     const auto seen = AllSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].letIn);
-    EXPECT_GE(seen[0].room, 0);
+    EXPECT_GE(seen[0].room, 1) << "the front hall takes no guests";
     EXPECT_LT(seen[0].room, 3) << "only built rooms are drawn";
     EXPECT_GE(seen[0].activities, 1);
     EXPECT_LE(seen[0].activities, 4);
     EXPECT_TRUE(seen[0].removed);
     EXPECT_EQ(record.Bo - before, kDoorFee + kSeatFee * seen[0].activities);
     EXPECT_EQ(record.NPp, 0) << "the guest is no longer counted once it has left";
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 1; k < 3; ++k) {
         auto* room = Root("Brt")->Find(std::to_string(k))->GetComponent<Room>();
         ASSERT_TRUE(room);
         EXPECT_EQ(room->NowNpc, 0) << "room " << k;
@@ -41,7 +41,7 @@ TEST_F(Guests, AFullInnOrNoOpenRoomTurnsGuestsBackAtTheDoorWithoutPayment) {
     struct Case {
         int rooms;
         int inside;
-    } cases[] = {{3, 12}, {0, 0}};
+    } cases[] = {{3, 12}, {0, 0}, {1, 0}};  // full; no room; only the front hall
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rooms);
         TearDown();
@@ -65,8 +65,8 @@ TEST_F(Guests, AFullInnOrNoOpenRoomTurnsGuestsBackAtTheDoorWithoutPayment) {
 
 TEST_F(Guests, ACountLeftInTheSaveIsSettledToTheGuestsTheSceneHolds) {
     ::Data& slot = StartNewGame();
-    slot.completed.at(0) = {0, 2, 1};
-    slot.AcctonArchive.at(0).RoomId = 1;
+    slot.completed.at(1) = {1, 30, 1};
+    slot.AcctonArchive.at(0).RoomId = 2;
     slot.AcctonArchive.at(0).NPp = 12;  // guests of an earlier visit, who were never saved
     EnterMain();
     ShopDeal::ZhenNpc();
@@ -76,22 +76,33 @@ TEST_F(Guests, ACountLeftInTheSaveIsSettledToTheGuestsTheSceneHolds) {
     EXPECT_TRUE(AllSeen()[0].letIn) << "the inn is not full of guests who no longer exist";
 }
 
-TEST_F(Guests, TheRoomDrawSendsGuestsOnlyToRoomsThatAreBuilt) {
-    ::Archive& record = OpenHome(3);
-    for (int open : {1, 3, 10}) {
-        record.RoomId = open;
+TEST_F(Guests, TheRoomDrawSendsGuestsOnlyToBuiltRoomsWithAFreeSeat) {
+    ::Archive& record = OpenHome(3);  // the front hall and guest rooms 1 and 2 stand
+    auto* room1 = Root("Brt")->Find("1")->GetComponent<Room>();
+    ASSERT_TRUE(room1);
+    struct Case {
+        const char* what;
+        int open, takenInRoom1;
+        std::set<int> expected;  // -1: no room, the guest is turned back
+    } cases[] = {{"only the front hall open", 1, 0, {-1}},
+                 {"both guest rooms", 3, 0, {1, 2}},
+                 {"ten open, two built", 10, 0, {1, 2}},
+                 {"room 1 full", 3, room1->MaxNpc, {2}}};
+    for (const Case& c : cases) {
+        record.RoomId = c.open;
+        room1->NowNpc = c.takenInRoom1;
         std::set<int> drawn;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 200; ++i) {
             engine->clock().Advance(0.0137);
             ShopDeal::InitC(0);
             drawn.insert(ShopDeal::id);
-            EXPECT_FALSE(ShopDeal::Positions.empty());
-            EXPECT_FALSE(ShopDeal::LeavePositions.empty());
+            if (ShopDeal::id < 0) continue;
+            EXPECT_FALSE(ShopDeal::Positions.empty()) << c.what;
+            EXPECT_FALSE(ShopDeal::LeavePositions.empty()) << c.what;
         }
-        EXPECT_EQ(int(drawn.size()), open);
-        EXPECT_EQ(*drawn.begin(), 0);
-        EXPECT_EQ(*drawn.rbegin(), open - 1);
+        EXPECT_EQ(drawn, c.expected) << c.what;
     }
+    room1->NowNpc = 0;
 }
 
 TEST_F(Guests, CoinsPaidOverTwoMinutesOfSpawnersMatchTheFees) {
@@ -109,6 +120,7 @@ TEST_F(Guests, CoinsPaidOverTwoMinutesOfSpawnersMatchTheFees) {
         letIn += seen.letIn;
         activities += seen.activities;
         if (seen.letIn) {
+            EXPECT_GE(seen.room, 1);
             EXPECT_LT(seen.room, 3);
         }
     }

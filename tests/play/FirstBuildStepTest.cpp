@@ -1,5 +1,5 @@
 // A new game's first build step played headless through the runner: the HUD's build button
-// opens the front hall and the order bubbles' timer begins.
+// opens the first guest room and the order bubbles' timer begins.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,7 +15,7 @@
 #include "shell/ToolsSave.h"
 #include "shell/UiManager.h"
 
-TEST(FirstBuildStep, TheBuildButtonOpensTheFrontHallAndStartsTheOrderTimer) {
+TEST(FirstBuildStep, TheBuildButtonOpensTheFirstGuestRoomAndStartsTheOrderTimer) {
     PlayedGame game("firststep");
     ASSERT_TRUE(game.booted);
     ASSERT_EQ(game.Play(HOMESTEAD_TEST_DATA "/firststep.play"), 0) << game.out.str();
@@ -25,15 +25,16 @@ TEST(FirstBuildStep, TheBuildButtonOpensTheFrontHallAndStartsTheOrderTimer) {
     const ::Archive& r = hub.playerdata->AcctonArchive.at(0);
     EXPECT_EQ(r.NBuId, 2);
     EXPECT_EQ(r.Bo, 10);
-    EXPECT_EQ(r.RoomId, 1);
-    EXPECT_EQ(hub.playerdata->completed.at(0).State, 1);
+    EXPECT_EQ(r.RoomId, 2) << "the front hall a new game has, and the room bought";
+    EXPECT_EQ(r.ShortcutAGrid, 1) << "the new room is in view";
+    EXPECT_EQ(hub.playerdata->completed.at(1).State, 1);
     MainPanelCtrl& ctrl = *hub.MainPanelManager->MainPanelctrl;
     EXPECT_TRUE(ctrl.IsInvoking("MakeDd"));
-    // The hall has grown to full height, its circle is gone, and the step was saved.
-    eng::Object* hall = hub.Broot->Find("0");
-    ASSERT_TRUE(hall);
-    EXPECT_EQ(hall->localScale(), glm::vec3(1, 1, 1));
-    EXPECT_FALSE(hall->GetComponent<BuiChu>()->isActiveAndEnabled());
+    // The room has grown to full height, its circle is gone, and the step was saved.
+    eng::Object* room = hub.Broot->Find("1");
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->localScale(), glm::vec3(1, 1, 1));
+    EXPECT_FALSE(room->GetComponent<BuiChu>()->isActiveAndEnabled());
     EXPECT_EQ(engine.scene().Find("fazhen002"), nullptr);
     EXPECT_EQ(eng::AnalyticsRecorder::Shared().Count("missionCompleted", "1"), 1);
     EXPECT_EQ(eng::AnalyticsRecorder::Shared().Count("missionBegin", "2"), 1);

@@ -64,21 +64,19 @@ TEXTS = {
 
 
 def room_way(k):
-    """Entry and exit variants of room slot k: lists of points."""
+    """Entry and exit variants of guest room k: lists of points. A guest walks from the door to
+    the room's doorway and in; it leaves by stepping back out into the street, and walks on from
+    there to its leaving point (it no longer holds a place in the inn then)."""
     (x, y, z), _ = gen_home.room_place(k)
-    if k == 0:
-        inside = [(HALL_X, y, 91.5), (x + 2.0, y, 91.5)]
-        entries = [inside, [(HALL_X, y, 92.3), (x + 2.0, y, 92.3)]]
-        exits = [[(HALL_X, y, 91.5)] + OUT_RUN, [(HALL_X, y, 90.7)] + OUT_RUN]
-        return entries, exits
-    door_z = z - 5.0 if z > 91.5 else z + 5.0  # the doorway faces the street
+    door = gen_home.room_door(k)
+    beside_hall = abs(x - HALL_X) < 8.0  # the rooms north and south of the hall
     entries, exits = [], []
     for lane in (91.5, 91.0 if z > 91.5 else 92.0):
-        entries.append([(HALL_X, y, lane), (x, y, lane), (x, y, door_z), (x, y, z)])
-        exits.append([(x, y, door_z), (x, y, lane), (HALL_X, y, lane)] + OUT_RUN)
+        outside = (x, y, door[2] + (-1.0 if z > 91.5 else 1.0))
+        way = [outside] if beside_hall else [(HALL_X, y, lane), (x, y, lane)]
+        entries.append(way + [door, (x, y, z)])
+        exits.append([door, outside if beside_hall else (x, y, lane)])
     return entries, exits
-
-
 def trip_loop():
     """The companion's trip loop: a ring round the home (Id = text position 0, Type 0)."""
     rows = []
@@ -95,7 +93,7 @@ def trip_loop():
 def ways_and_inns(old_ways):
     ways = old_ways[:FIRST_GUEST_WAY] if len(old_ways) >= FIRST_GUEST_WAY else trip_loop()
     inns = []
-    for k in range(gen_home.ROOMS):
+    for k in range(1, gen_home.ROOMS):  # the guest rooms, numbered by their slots
         entries, exits = room_way(k)
         row = {"Id": k, "RebMapId": k, "InWay": len(entries), "OutWay": len(exits), "Type": 1}
         for name, variants, base in (("In", entries, 0), ("Out", exits, 2)):

@@ -51,7 +51,7 @@ MODELS = [
     ("StaticObj", "Egg", 1.0),  # 29
     ("StaticObj", "Milk", 1.0),  # 30
     ("StaticObj", "Dung", 1.0),  # 31
-]
+] + [("StaticObj", "HomeRoom%d" % k, 1.0) for k in range(1, 10)]  # 32..40: guest rooms 1..9
 NO_TEMPLATE = {"Nothing", "ParkingSpot"}
 # Animator controllers (assets/Animator/<name>.json) of the models that move.
 MOTIONS = {"Pedlar": "Pedlar"}
@@ -78,6 +78,9 @@ WORLD = {
     "parking": (27, KIND_STATIC, 0, 27),
 }
 POINT_ROWS = list(range(15, 27))  # one world object per study point, model 15..26
+# Guest room k (slot k, 1..9) is world object 29 + k with model 31 + k: each room has its own
+# seats, named as the guests' activities read them.
+GUEST_ROOM_ROW0, GUEST_ROOM_MODEL0 = 29, 31
 # World-object positions the code names as constants.
 PEDLARS = [1016, 1017, 1018, 1019, 9001]
 EGG, MILK, DUNG = 3054, 3059, 3060
@@ -88,6 +91,9 @@ def world_npc_rows():
     rows = [{"Id": i, "Type": 0, "Category": 0, "StructureId": 0} for i in range(LAST_ROW + 1)]
     for pos, kind, category, model in WORLD.values():
         rows[pos] = {"Id": pos, "Type": kind, "Category": category, "StructureId": model}
+    for k in range(1, ROOMS):
+        rows[GUEST_ROOM_ROW0 + k] = {"Id": GUEST_ROOM_ROW0 + k, "Type": KIND_BUILDING,
+                                     "Category": REBUILT, "StructureId": GUEST_ROOM_MODEL0 + k}
     for pos in POINT_ROWS:
         rows[pos] = {"Id": pos, "Type": KIND_STATIC, "Category": 0, "StructureId": pos}
     for pos in PEDLARS:
@@ -133,15 +139,27 @@ POINT_STEPS = [1, 4, 8, 12, 18, 25, 33, 42, 55, 70, 90, 120]
 PARKING_SOUTH_Z, PARKING_NORTH_Z, PARKING_X0 = 87.5, 96.0, 166.0
 
 
+# Guest rooms stand close round the front hall, the nearest first, so that a guest's walk from
+# the door to its seat stays short: a guest holds one of the inn's places from the door until it
+# has stepped out of its room again. (centre x, centre z, north side?)
+GUEST_ROOMS = [(152.0, 102.0, True), (152.0, 81.0, False), (144.5, 102.0, True),
+               (144.5, 81.0, False), (137.5, 96.5, True), (137.5, 86.5, False),
+               (129.5, 96.5, True), (129.5, 86.5, False), (121.5, 96.5, True)]
+ROOM_SIZE = 7.0
+
+
 def room_place(k):
-    """Slot k's position and turn: the hall at the door, then rooms alternately north, south."""
+    """Slot k's position and turn: the hall at the door, then the guest rooms round it."""
     if k == 0:
         return (DOOR_X - 7.0, FLOOR_Y, STREET_Z), (0, 90, 0)
-    column = (k - 1) // 2
-    x = DOOR_X - 19.0 - ROOM_STEP * column
-    if (k - 1) % 2 == 0:
-        return (x, FLOOR_Y, STREET_Z + 9.0), (0, 180, 0)  # north side, door to the south
-    return (x, FLOOR_Y, STREET_Z - 9.0), (0, 0, 0)  # south side, door to the north
+    x, z, north = GUEST_ROOMS[k - 1]
+    return (x, FLOOR_Y, z), ((0, 180, 0) if north else (0, 0, 0))  # the doorway to the street
+
+
+def room_door(k):
+    """Where a guest steps through guest room k's doorway."""
+    (x, y, z), _ = room_place(k)
+    return (x, y, z - ROOM_SIZE / 2 if z > STREET_Z else z + ROOM_SIZE / 2)
 
 
 def reb_row(slot_id, npc, pos, rot, shop_a=""):
@@ -154,7 +172,10 @@ def map_reb_rows():
     rows = []
     for k in range(ROOMS):
         pos, rot = room_place(k)
-        rows.append(reb_row(k, WORLD["room_boarded"][0], pos, rot, "Sit"))
+        row = reb_row(k, WORLD["room_boarded"][0], pos, rot, "Sit")
+        if k == 0:  # the front hall stands from the start: it is the one room a new game has
+            row.update(NpcId=WORLD["lobby"][0], State=1)
+        rows.append(row)
     for i, pos in enumerate(SITES):
         rows.append(reb_row(100 + i, WORLD["plot"][0], pos, (0, 0, 0)))
     for r, z in enumerate(RUIN_ROWS_Z):
@@ -220,11 +241,20 @@ def house(w, d, h, wall, roof, floor=(0.55, 0.45, 0.35), door=True, extra=()):
             + [shape("box", (w + 0.6, 0.4, d + 0.6), roof, (0, h + 0.2, 0), "Roof")] + list(extra))
 
 
-def seats(count):
+def seats(names, size):
     # A room's first children are its seats, named by their tip-level position. A seat is free
     # while it has no children (a seated guest is its child), so the bed is drawn by the seat.
-    return [shape("box", (1.6, 0.5, 2.4), (0.85, 0.85, 0.95), (-2.5 + 5.0 * i, 0.3, -2.0),
-                  str(10 + i)) for i in range(count)]
+    step = size / len(names)
+    return [shape("box", (1.4, 0.5, 2.0), (0.85, 0.85, 0.95),
+                  (-size / 2 + step * (i + 0.5), 0.3, -size / 4), name)
+            for i, name in enumerate(names)]
+
+
+# The seats of guest room k. Rooms 7 and 9 have a seat with an activity of its own ("7": a quiet
+# corner; "43": the archery stand); the others are numbered after their room.
+ROOM_SEATS = {k: [str(10 * k)] for k in range(1, 10)}  # one seat: one activity a stay
+ROOM_SEATS[7] = ["7", "70"]
+ROOM_SEATS[9] = ["43"]
 
 
 def templates():
@@ -235,11 +265,15 @@ def templates():
         10, 10, 3, (0.45, 0.38, 0.3), (0.3, 0.25, 0.2), door=False,
         extra=[shape("box", (3, 0.3, 0.2), (0.6, 0.5, 0.3), (0, 1.5, 5.2), "Boards",
                      rot=(0, 0, 20))]))
-    t["StaticObj/HomeLobby"] = body("HomeLobby", seats(1) + house(
-        12, 12, 3.5, cream, red, extra=[shape("box", (4, 1.1, 1), warm, (0, 0.55, -3), "Desk")]),
-        [{"type": "Room", "MaxNpc": 1, "Type": 1}])
-    t["StaticObj/HomeRoom"] = body("HomeRoom", seats(2) + house(10, 10, 3, cream, red),
+    # The front hall is where guests pay at the door; nobody stays in it.
+    t["StaticObj/HomeLobby"] = body("HomeLobby", house(
+        12, 12, 3.5, cream, red, extra=[shape("box", (4, 1.1, 1), warm, (0, 0.55, -3), "Desk")]))
+    t["StaticObj/HomeRoom"] = body("HomeRoom", seats(["10", "11"], 10) + house(10, 10, 3, cream,
+                                                                            red),
                                    [{"type": "Room", "MaxNpc": 2, "Type": 1}])
+    for k, names in ROOM_SEATS.items():
+        t["StaticObj/HomeRoom%d" % k] = body("HomeRoom%d" % k, seats(names, ROOM_SIZE) + house(
+            ROOM_SIZE, ROOM_SIZE, 3, cream, red), [{"type": "Room", "MaxNpc": len(names), "Type": 1}])
     t["StaticObj/HomePlot"] = body("HomePlot", [
         shape("box", (7, 0.1, 7), (0.5, 0.4, 0.25), (0, 0.05, 0), "Ground")] + [
         shape("cylinder", (0.2, 1.2, 0.2), warm, (x, 0.6, z), "Stake")

@@ -37,12 +37,13 @@ FIRST_PRICE, GROWTH, ROOM_FACTOR = 50, 1.065, 1.5
 
 # --- the chain
 # The steps that open room k (slot k, in slot order): the gaps widen as rooms get dearer.
-ROOM_STEPS = [1, 6, 15, 28, 45, 64, 85, 108, 132, 156]
+# The front hall (slot 0) stands from a new game; the steps open the guest rooms 1, 2, ...
+ROOM_STEPS = [1, 6, 15, 28, 45, 64, 85, 108, 132]
 # Site i of the layout (slot 10 + i) and what stands there once rebuilt: (world object, use).
 SITE_PLAN = [("kitchen", "recipes"), ("workshop", "recipes"), ("forge", "tools"),
              ("garden", "stars"), ("stable", "trip"), ("study", "talents"),
              ("store", "capsules"), ("well", "stars")]
-ROOM_MODEL = {0: "lobby"}  # the front hall; every other slot becomes a guest room
+
 TYPE_ROOM, TYPE_STAR, TYPE_RECIPES, TYPE_TOOLS = 1, 2, 5, 6
 TYPE_TALENTS, TYPE_TRIP, TYPE_CAPSULES, TYPE_POINT = 7, 8, 12, 13
 USE_TYPE = {"recipes": TYPE_RECIPES, "tools": TYPE_TOOLS, "talents": TYPE_TALENTS,
@@ -55,7 +56,7 @@ PANEL_ICON = 1
 NOT_ENOUGH_COINS = 7  # the Language position of the build button's toast
 DROPS_FIRST, DROPS_EVERY = 2, 6  # order-bubble drop rows: 2 at step 1, one more every 6 steps
 
-ROOM_NAMES = ["Front hall"] + ["Guest room %d" % k for k in range(1, gen_home.ROOMS)]
+ROOM_NAMES = ["Guest room %d" % k for k in range(1, gen_home.ROOMS)]
 SITE_NAMES = {"kitchen": "Kitchen", "workshop": "Workshop", "forge": "Forge", "garden": "Garden",
               "stable": "Stable", "study": "Study", "store": "Store", "well": "Well"}
 
@@ -136,9 +137,8 @@ def chain():
     star_sites = [i for i, (_, use) in enumerate(SITE_PLAN) if use == "stars"]
     plan = {}
     for k, step in enumerate(ROOM_STEPS):
-        model = world[ROOM_MODEL.get(k, "room")]
-        plan[step] = dict(reb=k, kind=TYPE_ROOM, model=model, icon=PANEL_ICON,
-                          name=names.position(ROOM_NAMES[k]))
+        plan[step] = dict(reb=k + 1, kind=TYPE_ROOM, model=gen_home.GUEST_ROOM_ROW0 + k + 1,
+                          icon=PANEL_ICON, name=names.position(ROOM_NAMES[k]))
     for n, (step, point) in enumerate(sorted(points.items())):
         site = star_sites[n % len(star_sites)]
         plan[step] = dict(reb=gen_home.ROOMS + site, kind=TYPE_POINT,
