@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileSizeLimit.h"
 #include "platform/ScratchDir.h"
 
 namespace fs = std::filesystem;
@@ -24,23 +25,6 @@ std::vector<std::string> Entries(const fs::path& dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Makes every write beyond `bytes` fail with EFBIG for the scope; works for root too, where
-// permission tricks do not.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 TEST(Files, WriteReplacesTheWholeFile) {
     ScratchDir dir;

@@ -243,15 +243,33 @@ TEST_F(Outside, ASaveThatCannotBeReadIsKeptAndTheBackupPlayed) {
     }
 }
 
-// A file-size limit used to end the game with a signal at its first save: now the save fails,
-// the player is told once, and the game plays on.
-TEST_F(Outside, AFileSizeLimitIsAFailedSaveNotTheEnd) {
-    ASSERT_EQ(Play("enter.play", "ulimit -f 4;"), 0) << output;
-    EXPECT_NE(output.find("toast: Your game could not be saved (File too large). Play goes on, "
-                          "and the game keeps trying to save."),
-              std::string::npos)
-        << output;
-    EXPECT_FALSE(fs::exists(Save()));
+// Saves that cannot be written from the first one on: a file-size limit (which used to end the
+// game with a signal) and a data folder that is a file. The player is told once and plays on.
+TEST_F(Outside, ASaveThatCannotBeWrittenIsToldAndPlayGoesOn) {
+    struct Case {
+        const char* name;
+        const char* prefix;
+        bool folderIsAFile;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file-size limit", "ulimit -f 4;", false, "(File too large)"},
+        {"--data-dir naming a file", "", true, "(Not a directory)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        if (c.folderIsAFile) std::ofstream(data) << "a file";
+        ASSERT_EQ(Play("enter.play", c.prefix), 0) << output;
+        const std::string told = "toast: Your game could not be saved " + std::string(c.reason) +
+                                 ". Play goes on, and the game keeps trying to save.";
+        EXPECT_NE(output.find(told), std::string::npos) << output;
+        EXPECT_EQ(output.find(told), output.rfind(told)) << "told once: " << output;
+        if (c.folderIsAFile)
+            EXPECT_EQ(eng::ReadWholeFile(data), "a file");
+        else
+            EXPECT_FALSE(fs::exists(Save()));
+    }
 }
 
 // A folder the game may not write: the save it finds is played, every save fails, the player is

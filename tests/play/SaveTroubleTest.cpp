@@ -3,32 +3,16 @@
 // and the first save that works again writes everything played meanwhile.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <string>
 
+#include "common/FileSizeLimit.h"
 #include "common/PlayedGame.h"
 #include "platform/device/Files.h"
 #include "shell/UiManager.h"
 #include "shell/save/AccountFile.h"
 
 namespace {
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;

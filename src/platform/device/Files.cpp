@@ -142,7 +142,8 @@ ReadResult ReadRegularFile(const fs::path& path, size_t maxBytes, bool followLin
             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
         Descriptor file(::open(path.c_str(), flags));
         if (file.Get() < 0) {
-            if (errno == ENOENT) return ReadResult{};
+            // No file can be there when a folder on the way is a file.
+            if (errno == ENOENT || errno == ENOTDIR) return ReadResult{};
             if (errno == ELOOP && !followLinks) return Unreadable("it is a symbolic link");
             return Unreadable(std::strerror(errno));
         }
