@@ -35,12 +35,6 @@ UiManager& Hub() {
     return *hub;
 }
 
-MainPanelCtrl* Hud() {
-    UiManager* hub = UiManager::_Instance.get();
-    if (!hub || !hub->MainPanelManager) return nullptr;
-    return hub->MainPanelManager->MainPanelctrl.get();
-}
-
 int KindNumber(AdRewardKind kind) {
     return static_cast<int>(kind);
 }
@@ -148,7 +142,7 @@ std::string_view AdItemCode(AdRewardKind kind) {
 }
 
 bool RunBuildStep(void (MainPanelCtrl::*step)()) {
-    MainPanelCtrl* hud = Hud();
+    MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     if (!hud) {
         eng::Log::Debug("build step: no HUD in this scene; nothing done");
         return false;
@@ -230,7 +224,7 @@ void MaxEnergyReward() {
         record.MaxPlayerPower = kMaxEnergyCap;
     else
         record.MaxPlayerPower = std::min(record.MaxPlayerPower + kMaxEnergyStep, kMaxEnergyCap);
-    MainPanelCtrl* hud = Hud();
+    MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     MainPanelView* view =
         hud && hud->MainPanelmanager ? hud->MainPanelmanager->MainPanelview.get() : nullptr;
     if (view && view->EpMax) view->EpMax->text = std::to_string(record.MaxPlayerPower);

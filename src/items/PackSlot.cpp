@@ -4,7 +4,6 @@
 #include <string>
 
 #include "home/MainPanel/MainPanelCtrl.h"
-#include "home/MainPanel/MainPanelManager.h"
 #include "platform/core/Checked.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -23,12 +22,6 @@ auto* RecordIn(Slot& slot, int id) {
     return static_cast<decltype(&pack.front())>(nullptr);
 }
 
-MainPanelCtrl* Hud() {
-    UiManager* hub = UiManager::_Instance.get();
-    if (!hub || !hub->MainPanelManager) return nullptr;
-    return hub->MainPanelManager->MainPanelctrl.get();
-}
-
 }  // namespace
 
 ::Data& PackSlot::Hub() {
@@ -38,7 +31,8 @@ MainPanelCtrl* Hud() {
 }
 
 int PackSlot::Capacity() {
-    return eng::At(Hub().AcctonArchive, 0, "player record").GridNumber;
+    Hub();  // with no slot in play there is no capacity
+    return UiManager::_Instance->PlayerRecord().GridNumber;
 }
 
 ::AcctonProp* PackSlot::Record(::Data& slot, int id) {
@@ -50,11 +44,11 @@ const ::AcctonProp* PackSlot::Record(const ::Data& slot, int id) {
 }
 
 void PackSlot::PackFullHook() {
-    if (MainPanelCtrl* hud = Hud()) hud->PackFull();
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->PackFull();
 }
 
 void PackSlot::RefreshHook() {
-    if (MainPanelCtrl* hud = Hud()) hud->Refresh();
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Refresh();
 }
 
 void PackSlot::ShowGain(const ::Prop& row, int amount) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "home/MainPanel/MainPanelCtrl.h"
-#include "home/MainPanel/MainPanelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -48,13 +47,6 @@ std::vector<RigTouch> RigTouchesNow() {
 
 }  // namespace
 
-// The HUD's controller, from the hub's HUD manager; none before the HUD is open.
-MainPanelCtrl* GcMove::Hud() {
-    UiManager* hub = UiManager::_Instance.get();
-    MainPanelManager* manager = hub ? hub->MainPanelManager.get() : nullptr;
-    return manager ? manager->MainPanelctrl.get() : nullptr;
-}
-
 void GcMove::Start() {
     if (UiManager::_Instance) UiManager::_Instance->MGC = gameObject();
 }
@@ -71,7 +63,7 @@ void GcMove::LateUpdate() {
 }
 
 void GcMove::StorageLocation() {
-    if (MainPanelCtrl* hud = Hud()) {
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) {
         hud->BtnTip();
         hud->MxTips();
     }
@@ -116,7 +108,7 @@ void GcMove::OnMoved(const glm::vec2& position) {
     Hua = false;
     const float dx = position.x - m_screenpos1.x;
     if (Record().NBuId < kSwipeFromStep) return;
-    MainPanelCtrl* hud = Hud();
+    MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     if (!hud) return;
     if (dx > kSwipePixels)
         hud->Lmap();

@@ -38,6 +38,5 @@ public:
     ENG_METHODS(StorageLocation, MaxMove)
 
 private:
-    static MainPanelCtrl* Hud();
     void OnMoved(const glm::vec2& position);
 };

@@ -7,7 +7,6 @@
 #include "home/InventoryPanel/InventoryPanelManager.h"
 #include "home/InventoryPanel/InventoryPanelView.h"
 #include "home/MainPanel/MainPanelCtrl.h"
-#include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
 #include "home/VideoTools.h"
 #include "platform/core/Checked.h"
@@ -27,11 +26,6 @@ namespace {
 UiManager& Hub() {
     if (!UiManager::_Instance) throw std::logic_error("offline earnings: no hub in the scene");
     return *UiManager::_Instance;
-}
-
-MainPanelCtrl* Hud() {
-    UiManager& hub = Hub();
-    return hub.MainPanelManager ? hub.MainPanelManager->MainPanelctrl.get() : nullptr;
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ void InventoryPanelCtrl::Mtbo() {
     const ::Level& rate = eng::At(DataManager::_Instance->level, r.Lxpp, "Level");
     const Earnings e = ForSpan(seconds, rate.Ep);
     if (e.energy > 0)
-        if (MainPanelCtrl* hud = Hud()) hud->AddEpN(e.energy);
+        if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->AddEpN(e.energy);
     Tbo = e.coins;
 }
 

@@ -78,6 +78,12 @@ void SetShown(eng::Component* widget, bool shown) {
     return UiManager::_Instance->PlayerRecord();
 }
 
+MainPanelCtrl* MainPanelCtrl::OfHub() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->MainPanelManager) return nullptr;
+    return hub->MainPanelManager->MainPanelctrl.get();
+}
+
 void MainPanelCtrl::SaveAccount() {
     Tools::SaveAccountInPlay();
 }

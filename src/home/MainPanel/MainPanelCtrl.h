@@ -126,6 +126,9 @@ public:
     // The build badge: shown when the coins cover the next step's price.
     void BtnTip();
 
+    // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
+    static MainPanelCtrl* OfHub();
+
     ENG_METHODS(Set, PlaAcc, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips,
                 TimeEp, MakeDd, AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull,
                 MainPropIcon, Joystick)
