@@ -23,6 +23,7 @@
 #include "shell/Tools.h"
 #include "shell/ToolsSave.h"
 #include "shell/ToolsUi.h"
+#include "shell/save/RecordLimits.h"
 #include "world/SpawnTools.h"
 
 ENG_REGISTER(UiManager)
@@ -85,6 +86,7 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
 
     playerdata = Tools::PlayerCurretData();
     if (!playerdata) throw std::logic_error("world scene entered with no save slot in play");
+    RecordLimits::Apply(*playerdata);
     ::Archive& record = PlayerRecord();
     if (record.MCar > 10) record.MCar = 10;
     playerdata->MapId = 100;

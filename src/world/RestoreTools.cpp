@@ -86,7 +86,14 @@ void RestoreT() {
                             std::to_string(records[i].Id) + ") has no MapReB row");
             continue;
         }
-        RestoreSlot(i, rows[i], records[i]);
+        // A record naming a world object or model its tables lack is passed over the same way.
+        try {
+            RestoreSlot(i, rows[i], records[i]);
+        } catch (const eng::OutOfRange& e) {
+            eng::Log::Debug("rebuild record " + std::to_string(i) + " (slot " +
+                            std::to_string(records[i].Id) + ", model " +
+                            std::to_string(records[i].Npcid) + ") is passed over: " + e.what());
+        }
     }
 }
 

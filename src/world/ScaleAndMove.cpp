@@ -1,5 +1,6 @@
 #include "world/ScaleAndMove.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -58,14 +59,16 @@ void ScaleAndMove::Glide(float seconds) {
 void ScaleAndMove::Turn() {
     eng::Object& camera = *gameObject();
     const glm::quat target = eng::QuatFromEuler(Rotdestination);
-    const float rest = glm::degrees(glm::angle(glm::inverse(camera.rotation()) * target));
-    if (rest <= Rotspeedplot || glm::length(Rotdestination) == 0) {
+    // The turn goes the shortest way to the target orientation, which is the turn about the
+    // target's axis wherever that axis reaches it, and ends once the rest is within one step.
+    const float cosine = std::min(1.0f, std::abs(glm::dot(camera.rotation(), target)));
+    const float rest = glm::degrees(2 * std::acos(cosine));
+    if (rest <= Rotspeedplot || Rotspeedplot <= 0) {
         camera.SetRotation(target);
         RotisPlot = false;
         return;
     }
-    const glm::vec3 axis = glm::normalize(Rotdestination);
-    camera.SetRotation(camera.rotation() * glm::angleAxis(glm::radians(Rotspeedplot), axis));
+    camera.SetRotation(glm::slerp(camera.rotation(), target, Rotspeedplot / rest));
 }
 
 void ScaleAndMove::BackRS() {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "common/PlayedGame.h"
+#include "platform/core/Log.h"
 #include "shell/save/AccountFile.h"
 
 namespace {
@@ -103,4 +105,55 @@ TEST(DamagedSave, MissingMainFileWithABackupIsAFirstStart) {
     auto accounts = FileAccounts(game.dir);
     ASSERT_FALSE(accounts.empty());
     EXPECT_EQ(RecordOf(accounts).Bo, 60);
+}
+
+// Values of the save that play divides, multiplies or counts from are played within bounds, and
+// the file keeps the bounded values: guests that walk, a balance no guest drains.
+TEST(DamagedSave, OutOfRangeRecordValuesArePlayedWithinBounds) {
+    const std::string save = SaveWith([](auto& accounts) {
+        ::Archive& record = RecordOf(accounts);
+        record.Sxd = 0;
+        record.Mbo = -50;
+        record.NBuId = std::numeric_limits<int>::min();
+        record.RoomId = std::numeric_limits<int>::min();
+        accounts.at(0).AcctonData.at(0).AcctonTree.assign(3, ::AcctonTree{0, 2000000000});
+    });
+    PlayedGame game("record-bounds", {{"Accout.txt", save}});
+    ASSERT_TRUE(game.booted);
+    const std::string script = std::string(kEnterTheGame) + "wait 60\n" +
+                               "expect Canvas/MainPanel active true\n" +
+                               Expect("Canvas/MainPanel/Bg/Gbg/Bg/Bo", "60");
+    EXPECT_EQ(game.PlayText(script), 0) << game.out.str();
+    auto accounts = FileAccounts(game.dir);
+    ASSERT_FALSE(accounts.empty());
+    const ::Archive& saved = RecordOf(accounts);
+    EXPECT_FLOAT_EQ(saved.Sxd, 0.25f);
+    EXPECT_EQ(saved.Mbo, 0);
+    EXPECT_EQ(saved.NBuId, 1);
+    EXPECT_EQ(saved.RoomId, 0);
+    for (const ::AcctonTree& tip : accounts[0].AcctonData[0].AcctonTree) EXPECT_EQ(tip.state, 1000);
+}
+
+// A rebuild record naming a world object outside its table is passed over with a debug line; the
+// rest of the home is restored, the HUD opens and the entry is saved.
+TEST(DamagedSave, ARebuildRecordOutsideItsTablesIsSkipped) {
+    for (int npc : {50000, -1}) {
+        SCOPED_TRACE(npc);
+        const std::string save = SaveWith([npc](auto& accounts) {
+            auto& completed = accounts.at(0).AcctonData.at(0).completed;
+            ASSERT_GE(completed.size(), 2u);
+            completed[1].Npcid = npc;
+            RecordOf(accounts).Bo = 1234;
+        });
+        PlayedGame game("restore-outside", {{"Accout.txt", save}});
+        ASSERT_TRUE(game.booted);
+        const std::string script =
+            std::string(kEnterTheGame) + "wait 0.5\n" + "expect Canvas/MainPanel active true\n" +
+            Expect("Canvas/MainPanel/Bg/Gbg/Bg/Bo", "1234") + "expect Brt/0 active true\n";
+        EXPECT_EQ(game.PlayText(script), 0) << game.out.str();
+        EXPECT_TRUE(eng::Log::Contains("rebuild record 1 ")) << "the skipped slot is named";
+        auto accounts = FileAccounts(game.dir);
+        ASSERT_FALSE(accounts.empty());
+        EXPECT_EQ(accounts[0].AcctonData[0].completed.at(1).Npcid, npc) << "the record is kept";
+    }
 }

@@ -33,3 +33,33 @@ TEST(Glide, EndsOnTheTargetOnceTheRestIsWithinOneStep) {
     EXPECT_EQ(frames, 5);
     EXPECT_NEAR(camera->gameObject()->eulerAngles().y, 30.0f, 1e-3);
 }
+
+// Turns whose target the old turn about the target's own axis never met: each ends on the target
+// within one step of it, however it starts.
+TEST(Glide, ATurnTowardATargetOffItsAxisEndsOnTheTarget) {
+    struct Case {
+        glm::vec3 start, target;
+        float speed;
+    };
+    const Case cases[] = {
+        {{0, 0, 50}, {30, 40, 0}, 3},
+        {{0, 0, 0}, {10, 170, 20}, 5},
+        {{80, 0, 0}, {-45, 0, 0}, 0.5f},
+        {{0, 0, 0}, {0, 0, 0}, 2},
+    };
+    TestEngine t;
+    auto* camera = t.scene().CreateObject("Main Camera")->AddComponent<ScaleAndMove>();
+    camera->istrue = true;
+    for (const Case& c : cases) {
+        camera->gameObject()->SetRotation(eng::QuatFromEuler(c.start));
+        camera->Rotdestination = c.target;
+        camera->Rotspeedplot = c.speed;
+        camera->RotisPlot = true;
+        int frames = 0;
+        while (camera->RotisPlot && frames < 5000) camera->Step(0.02f), ++frames;
+        EXPECT_FALSE(camera->RotisPlot) << c.target.x << "," << c.target.y << "," << c.target.z;
+        EXPECT_LE(frames, int(180 / c.speed) + 1);
+        const glm::quat target = eng::QuatFromEuler(c.target);
+        EXPECT_NEAR(std::abs(glm::dot(camera->gameObject()->rotation(), target)), 1.0f, 1e-5);
+    }
+}
