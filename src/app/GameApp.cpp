@@ -7,6 +7,8 @@
 #include "app/SaveFixture.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "shell/ToolsSave.h"
+#include "shell/UiManager.h"
 
 bool BootGame(eng::Engine& engine) {
     const auto& scenes = engine.scenes().registered();
@@ -33,6 +35,11 @@ bool InstallSaveFile(const CommandLine& cl, eng::Engine& engine, std::ostream& e
     return false;
 }
 
+void SaveOnQuit() {
+    const UiManager* hub = UiManager::_Instance.get();
+    if (hub && hub->playerdata) Tools::SaveAccountInPlay();
+}
+
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     auto commands = ReadPlayFile(cl, err);
     if (!commands) return 2;
@@ -47,6 +54,7 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     runner.Play(*commands);
     double extra = cl.seconds.value_or(cl.playFile.empty() ? 5.0 : 0.0);
     if (extra > 0) engine.RunSeconds(extra);
+    SaveOnQuit();
     if (runner.failures() > 0) {
         out << runner.failures() << " expectation(s) failed\n";
         return 1;

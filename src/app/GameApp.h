@@ -19,5 +19,10 @@ std::optional<std::vector<PlayCommand>> ReadPlayFile(const CommandLine& cl, std:
 // starts; false, with the reason written to `err`, when it cannot be used.
 bool InstallSaveFile(const CommandLine& cl, eng::Engine& engine, std::ostream& err);
 
+// Writes the account in play on the way out (the window's close, a play script's quit, a signal
+// that asks the process to end), so what was earned since the last save is kept. Nothing is
+// written before a world scene has put a slot in play.
+void SaveOnQuit();
+
 // Runs the game headless as the command line says; returns the process exit code.
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err);

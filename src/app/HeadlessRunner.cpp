@@ -212,12 +212,13 @@ void HeadlessRunner::ExpectLog(const PlayCommand& c) {
 void HeadlessRunner::Print(const PlayCommand& c) {
     eng::Object* o = FindPath(c.path);
     if (!o) {
-        out_ << "print: " << c.path << " is missing\n";
+        out_ << "print: " << c.path << " is missing" << std::endl;
         return;
     }
     out_ << "print: " << c.path << (o->activeInHierarchy() ? " active" : " inactive");
     if (auto* text = o->GetComponent<eng::Text>()) out_ << " text '" << text->text << "'";
-    out_ << "\n";
+    // Printed lines are for whoever watches the run as it goes: each reaches them at once.
+    out_ << std::endl;
 }
 
 void HeadlessRunner::Fail(const PlayCommand& c, const std::string& why) {

@@ -76,6 +76,7 @@ int RunWindow(const CommandLine& cl, std::ostream& err, bool* opened) {
     options.screenshot = cl.screenshot;
     if (cl.seconds) options.seconds = *cl.seconds;
     int rc = window.Run(options);
+    SaveOnQuit();
     if (rc != 0 && !cl.screenshot.empty())
         err << "homestead: the screenshot " << cl.screenshot << " could not be written\n";
     return rc;

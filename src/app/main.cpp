@@ -7,6 +7,7 @@
 #include "app/WindowRun.h"
 #include "platform/device/DataDirLock.h"
 #include "platform/device/Device.h"
+#include "platform/device/QuitSignal.h"
 
 // Exit status of a game that found its data folder in use by another game.
 constexpr int kFolderInUse = 4;
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // A write past the file-size limit then fails with an error the save reports, instead of
     // ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    eng::QuitSignal::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto cl = CommandLine::Parse(args, &error);

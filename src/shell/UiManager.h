@@ -229,6 +229,10 @@ public:
     void InitInventoryPanel();  // offline earnings
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
+    // A scene that cannot be loaded (not registered, or its file does not read): the loading
+    // panel goes and the player is told; on the enter screen, which shows again, the next tap
+    // enters the home instead.
+    void LoadFailed(const std::string& name);
 
     void Kaif();
     void Kai();

@@ -6,6 +6,8 @@
 #include "shell/PanelRegistry.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
+#include "shell/UpdatePanel/UpdatePanelCtrl.h"
+#include "shell/UpdatePanel/UpdatePanelManager.h"
 
 namespace {
 
@@ -24,11 +26,7 @@ void UiManager::InitLoadpanl(const std::string& name) {
     eng::Engine& engine = eng::Engine::Current();
     // One change of scene at a time: a second call while a load runs changes nothing.
     if (engine.scenes().loading()) return;
-    if (!engine.scenes().IsRegistered(name)) {
-        eng::Log::Debug("No scene " + name + " to load");
-        Tools::HinPanel(Tools::StrHin(kCannotOpenMap));
-        return;
-    }
+    if (!engine.scenes().IsRegistered(name)) return LoadFailed(name);
     StopDayCycle(sun.get());
     eng::Object* panel =
         PanelRegistry::MakeFromTemplate(*this, "LoadPanel", PanelPlacement::Stretched);
@@ -39,9 +37,15 @@ void UiManager::InitLoadpanl(const std::string& name) {
     panel->SetActive(true);
     manager->Init();
     StartRoutine(manager->LoadScene(name));
-    if (!engine.scenes().loading()) {
-        // The scene could not be read: take the panel down again rather than leave it up.
-        eng::Destroy(panel);
-        Tools::HinPanel(Tools::StrHin(kCannotOpenMap));
-    }
+}
+
+void UiManager::LoadFailed(const std::string& name) {
+    eng::Log::Debug("Scene " + name + " cannot be opened");
+    if (LoadPanel) eng::Destroy(LoadPanel.get());
+    LoadPanel = nullptr;
+    LoadPanelManager = nullptr;
+    const std::string text = Tools::StrHin(kCannotOpenMap);
+    Tools::HinPanel(text);
+    if (UpdatePanelManager && UpdatePanelManager->UpdatePanelctrl)
+        UpdatePanelManager->UpdatePanelctrl->CannotOpen(text);
 }

@@ -23,10 +23,11 @@ public:
     // Files put in the data directory before the game starts: name and whole content.
     using Files = std::vector<std::pair<std::string, std::string>>;
 
-    explicit PlayedGame(const std::string& name, const Files& files = {})
+    explicit PlayedGame(const std::string& name, const Files& files = {},
+                        const std::filesystem::path& assets = HOMESTEAD_ASSETS_DIR)
         : dir(std::filesystem::temp_directory_path() /
               ("homestead-" + name + "-" + std::to_string(::getpid()))),
-          engine(Options(dir, files)),
+          engine(Options(dir, files, assets)),
           runner(engine, out) {
         eng::AnalyticsRecorder::Shared().Clear();
         booted = BootGame(engine);
@@ -58,14 +59,15 @@ public:
     bool booted = false;
 
 private:
-    static eng::EngineOptions Options(const std::filesystem::path& dir, const Files& files) {
+    static eng::EngineOptions Options(const std::filesystem::path& dir, const Files& files,
+                                      const std::filesystem::path& assets) {
         std::filesystem::remove_all(dir);
         if (!files.empty()) std::filesystem::create_directories(dir);
         for (const auto& [name, content] : files)
             std::ofstream(dir / name, std::ios::binary) << content;
         Tools::AccountStr.clear();
         eng::EngineOptions options;
-        options.assetsDir = HOMESTEAD_ASSETS_DIR;
+        options.assetsDir = assets;
         options.dataDir = dir;
         return options;
     }

@@ -1,13 +1,19 @@
 // Starts from a damaged, odd or missing save, played headless as a player meets them: what the
 // screen shows after the whole start-up and what the save file holds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
 #include "common/PlayedGame.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+#include "shell/UiManager.h"
+#include "shell/UpdatePanel/UpdatePanelManager.h"
+#include "shell/UpdatePanel/UpdatePanelView.h"
 #include "shell/save/AccountFile.h"
 
 namespace {
@@ -156,4 +162,44 @@ TEST(DamagedSave, ARebuildRecordOutsideItsTablesIsSkipped) {
         ASSERT_FALSE(accounts.empty());
         EXPECT_EQ(accounts[0].AcctonData[0].completed.at(1).Npcid, npc) << "the record is kept";
     }
+}
+
+// A slot whose scene cannot be opened (not a scene, or a scene whose file does not read): the
+// loading panel goes, the enter screen shows again and says so, and its next tap enters the home
+// with the slot as it was.
+TEST(DamagedSave, ASlotWhoseSceneCannotOpenIsEnteredInTheHome) {
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("homestead-assets-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(assets);
+    std::filesystem::copy(HOMESTEAD_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Scenes/scenes.json") << R"(["Initiate", "Register", "Main", "Cove"])";
+    std::ofstream(assets / "Scenes/Cove.json") << "{\"roots\": [";
+    const std::string cannotOpen = "This map cannot be opened\nTap to start";
+    for (const char* scene : {"Nowhere", "", "Cove"}) {
+        SCOPED_TRACE(std::string("scene '") + scene + "'");
+        const std::string save = SaveWith([scene](auto& accounts) {
+            RecordOf(accounts).PlayerSence = scene;
+            RecordOf(accounts).Bo = 2345;
+        });
+        PlayedGame game("scene-cannot-open", {{"Accout.txt", save}}, assets);
+        ASSERT_TRUE(game.booted);
+        EXPECT_EQ(game.PlayText("wait 3.2\ntap Canvas/UpdatePanel/Bg/EnterBtn\nframes 5\n"
+                                "expect Canvas/UpdatePanel active true\n"
+                                "expect Canvas/LoadPanel active false\n"),
+                  0)
+            << game.out.str();
+        const UiManager& hub = *UiManager::_Instance;
+        ASSERT_TRUE(hub.UpdatePanelManager && hub.UpdatePanelManager->UpdatePanelview);
+        EXPECT_EQ(hub.UpdatePanelManager->UpdatePanelview->QDText->text, cannotOpen);
+        const std::string script = "frames 60\nexpect Canvas/UpdatePanel active true\n" +
+                                   std::string(kEnterTheGame) +
+                                   "wait 0.3\nexpect Canvas/MainPanel active true\n" +
+                                   Expect("Canvas/MainPanel/Bg/Gbg/Bg/Bo", "2345");
+        EXPECT_EQ(game.PlayText(script), 0) << game.out.str();
+        auto accounts = FileAccounts(game.dir);
+        ASSERT_FALSE(accounts.empty());
+        EXPECT_EQ(RecordOf(accounts).PlayerSence, "Main");
+        EXPECT_EQ(RecordOf(accounts).Bo, 2345);
+    }
+    std::filesystem::remove_all(assets);
 }

@@ -290,4 +290,46 @@ TEST_F(Outside, AReadOnlyFolderPlaysTheSaveAndSaysItCannotSave) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// The coins a run printed last for the HUD's balance ("print: ... text '1234'"), or -1.
+long long PrintedCoins(const std::string& output) {
+    const std::string mark = "print: Canvas/MainPanel/Bg/Gbg/Bg/Bo active text '";
+    const size_t at = output.rfind(mark);
+    if (at == std::string::npos) return -1;
+    return std::atoll(output.c_str() + at + mark.size());
+}
+
+// Leaving the game saves what is in play: the script's quit writes the coins the HUD shows last,
+// and a signal that asks the process to end lets the game end by itself and save on its way out.
+TEST_F(Outside, LeavingTheGameSavesTheCoinsTheHudShows) {
+    const std::string save = " --save " + Quoted(kScripts / "step50.save.json");
+    ASSERT_EQ(Run("--headless --data-dir " + Quoted(data) + save + " --play " +
+                  Quoted(kScripts / "quit-after-earning.play")),
+              0)
+        << output;
+    const long long shown = PrintedCoins(output);
+    ASSERT_GT(shown, 1500) << "the guests paid while the home was played\n" << output;
+    auto accounts = AccountsIn(Save());
+    ASSERT_TRUE(accounts.has_value());
+    EXPECT_EQ(CoinsIn(*accounts), shown);
+
+    fs::remove_all(data);
+    const fs::path log = root / "signal.txt";
+    const std::string game = Quoted(kGame) + " --headless --data-dir " + Quoted(data) + save +
+                             " --play " + Quoted(kScripts / "play-on.play");
+    // Asked to end once the coins were printed; waited for, however long it takes to get there.
+    const std::string command =
+        "cd " + Quoted(root) + " && export ASAN_OPTIONS=detect_leaks=0 && (" + game + " > " +
+        Quoted(log) + " 2>&1 & pid=$!; n=0; while ! grep -q '^print:' " + Quoted(log) +
+        " && [ $n -lt 1200 ]; do sleep 0.1; n=$((n+1)); done; kill -TERM $pid; wait $pid)";
+    const int status = std::system(("timeout -k 5 180 sh -c " + ShellQuoted(command)).c_str());
+    output = eng::ReadWholeFile(log).value_or("");
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the game ends by itself, not by the signal\n" << output;
+    const long long printed = PrintedCoins(output);
+    ASSERT_GT(printed, 1500) << output;
+    accounts = AccountsIn(Save());
+    ASSERT_TRUE(accounts.has_value());
+    EXPECT_GE(CoinsIn(*accounts), printed) << "nothing earned before the signal is lost";
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/QuitSignal.h"
+
 namespace eng {
 
 class Device {
@@ -28,7 +30,8 @@ public:
     bool IsDev() const { return dev_; }
 
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
+    // Asked for by the game, or by a signal once QuitSignal is installed.
+    bool QuitRequested() const { return quitRequested_ || QuitSignal::Raised(); }
 
     static bool IsDeviceId(std::string_view text);
 

@@ -82,7 +82,7 @@ void SceneManager::Step() {
         if (++load->framesWaited == 1) load->scene = ReadScene(load->name_);
         if (!load->scene) {
             // Nothing to show: the load ends without changing the scene.
-            load->done_ = true;
+            load->done_ = load->failed_ = true;
             pending_.reset();
             return;
         }

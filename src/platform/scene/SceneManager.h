@@ -21,6 +21,8 @@ public:
     const std::string& sceneName() const { return name_; }
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    // The scene could not be read: the load ended without changing the scene.
+    bool failed() const { return failed_; }
     bool allowSceneActivation = true;
 
 private:
@@ -28,6 +30,7 @@ private:
     std::string name_;
     float progress_ = 0;
     bool done_ = false;
+    bool failed_ = false;
     int framesWaited = 0;
     std::shared_ptr<const Template> scene;
 };

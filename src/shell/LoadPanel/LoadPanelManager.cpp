@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "shell/ToolsUi.h"
+#include "shell/UiManager.h"
 
 ENG_REGISTER(LoadPanelManager)
 
@@ -47,6 +48,10 @@ eng::Routine LoadPanelManager::LoadScene(std::string name) {
     if (!asyn) co_return;
     asyn->allowSceneActivation = false;
     while (self && currentProgress < kHeld) {
+        if (asyn->failed()) {
+            UiManager::_Instance->LoadFailed(name);
+            co_return;
+        }
         targetProgress = asyn->progress();
         if (currentProgress >= targetProgress) {
             co_await eng::NextFrame();

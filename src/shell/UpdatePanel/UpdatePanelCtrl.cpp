@@ -3,11 +3,14 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Analytics.h"
+#include "platform/ui/Text.h"
 #include "shell/DataManager.h"
 #include "shell/SlotBuilder.h"
 #include "shell/ToolsSave.h"
+#include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 #include "shell/UpdatePanel/UpdatePanelManager.h"
+#include "shell/UpdatePanel/UpdatePanelView.h"
 #include "shell/save/AccountFile.h"
 
 ENG_REGISTER(UpdatePanelCtrl)
@@ -15,6 +18,8 @@ ENG_REGISTER(UpdatePanelCtrl)
 namespace {
 
 const std::string kFile(AccountFile::kFileName);
+constexpr const char* kHome = "Main";
+constexpr int kEnterText = 329;  // by list position
 
 // The slot an account made here starts with.
 ::Data FirstSlot() {
@@ -100,13 +105,25 @@ void UpdatePanelCtrl::UpgradeSlot(AcctonModel& account, ::Data& slot) {
     // entering a world with none.
     if (slot.AcctonArchive.empty())
         slot.AcctonArchive.push_back(SlotBuilder::NewRecord(slot.DaName, holder));
-    const std::string scene = slot.AcctonArchive.front().PlayerSence;
+    const std::string scene = SceneOf(slot);
     Hide();
     Tools::UpdateAccount(account);
     UiManager& hub = *UiManager::_Instance;
     hub.Rebate = 1;
     hub.InitLoadpanl(scene);
     DataManager::_Instance->SetName("Na1");
+}
+
+std::string UpdatePanelCtrl::SceneOf(const ::Data& slot) const {
+    return homeInstead_ ? std::string(kHome) : slot.AcctonArchive.front().PlayerSence;
+}
+
+void UpdatePanelCtrl::CannotOpen(const std::string& text) {
+    homeInstead_ = true;
+    gameObject()->SetActive(true);
+    const UpdatePanelView* view =
+        UpdatePanelmanager ? UpdatePanelmanager->UpdatePanelview.get() : nullptr;
+    if (view && view->QDText) view->QDText->text = text + "\n" + Tools::StrAt(kEnterText);
 }
 
 void UpdatePanelCtrl::Hide() {

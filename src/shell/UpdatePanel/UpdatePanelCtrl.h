@@ -23,6 +23,9 @@ public:
     void EnterBtn();
     void StarGame();
     void kae();
+    // The slot's scene cannot be opened: the screen shows again with `text`, and the next tap
+    // enters the home instead; the slot is kept as it is.
+    void CannotOpen(const std::string& text);
 
     ENG_METHODS(EnterBtn, StarGame, kae)
 
@@ -33,4 +36,8 @@ private:
     void NewGame(AcctonModel& account, ::Data& slot);
     void UpgradeSlot(AcctonModel& account, ::Data& slot);
     void Hide();
+    // The scene a used slot is entered in.
+    std::string SceneOf(const ::Data& slot) const;
+
+    bool homeInstead_ = false;
 };
