@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,8 +25,9 @@ void SendGuests() {
     ShopDeal::FeiNpc();
 }
 
-// "Initiate", then a slot of the local account with three rooms open, then "Main".
-void OpenHome(eng::Engine& engine) {
+// "Initiate", then a slot of the local account with `rooms` rooms open (the front hall and the
+// first guest rooms), then "Main".
+void OpenHome(eng::Engine& engine, int rooms = 3) {
     engine.scenes().LoadScene("Initiate");
     engine.RunFrames(1);
     DataManager& dm = *DataManager::_Instance;
@@ -36,8 +38,8 @@ void OpenHome(eng::Engine& engine) {
     slot.AcctonArchive.assign(1, ::Archive{});
     slot.completed.clear();
     for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
-    for (int k = 0; k < 3; ++k) slot.completed.at(size_t(k)) = {k, k == 0 ? 2 : 29 + k, 1};
-    slot.AcctonArchive[0].RoomId = 3;
+    for (int k = 1; k < rooms; ++k) slot.completed.at(size_t(k)) = {k, 29 + k, 1};
+    slot.AcctonArchive[0].RoomId = rooms;
     engine.scenes().LoadScene("Main");
     engine.Frame(1.0f / 30);
 }
@@ -74,5 +76,33 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FixedStepWithAFullInn)->Unit(benchmark::kMicrosecond);
+
+// One game hour of the home with every room built and every arrival it schedules: how many game
+// seconds a wall second plays, and what the hour earns.
+void BM_AnHourOfTheFullHome(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("homestead-bench-hour-" + std::to_string(::getpid()));
+    constexpr double kHour = 3600;
+    int64_t earned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::EngineOptions options;
+        options.assetsDir = HOMESTEAD_ASSETS_DIR;
+        options.dataDir = dir;
+        eng::Engine engine(options);
+        OpenHome(engine, int(state.range(0)));
+        const int64_t before = UiManager::_Instance->playerdata->AcctonArchive.at(0).Bo;
+        state.ResumeTiming();
+        engine.RunSeconds(kHour);
+        state.PauseTiming();
+        earned = UiManager::_Instance->playerdata->AcctonArchive.at(0).Bo - before;
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(kHour * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["coins_per_game_hour"] = double(earned);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AnHourOfTheFullHome)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

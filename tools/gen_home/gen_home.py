@@ -125,17 +125,19 @@ STREET_Z = 91.5
 FLOOR_Y = 2.6  # the inn's floor: the door run is at this height
 ROOM_STEP = 12.0
 ROOMS = 10  # slot 0 is the front hall, 1..9 the guest rooms
-SITES = [(70, 2, 70), (82, 2, 70), (94, 2, 70), (106, 2, 70),
-         (70, 2, 84), (70, 2, 99), (70, 2, 112), (70, 2, 122)]
-RUIN_ROWS_Z = (114.0, 122.5)
+# Building sites and study points lie round the guest rooms, in view of the rooms that open
+# first, so that what the player buys is seen where it is built.
+SITES = [(128, 2, 112), (138, 2, 112), (118, 2, 112), (148, 2, 116),
+         (128, 2, 71), (138, 2, 71), (118, 2, 71), (108, 2, 91.5)]
+RUIN_ROWS_Z = (124.0, 130.5)
 RUINS_PER_ROW = 12
 RUIN_X0, RUIN_STEP = 80.0, 5.5
-POINTS = [(84, 2, 60), (96, 2, 60), (108, 2, 60), (64, 2, 90), (64, 2, 106), (90, 2, 108),
-          (102, 2, 108), (114, 2, 108), (126, 2, 108), (138, 2, 108), (150, 2, 122),
-          (160, 2, 122)]
+POINTS = [(158.5, 2, 104), (133, 2, 107), (123, 2, 107), (113, 2, 104), (133, 2, 76),
+          (123, 2, 76), (113, 2, 79), (150, 2, 70), (112, 2, 112), (112, 2, 70),
+          (104, 2, 100), (104, 2, 83)]
 # The build step after which each study point appears (never 0: an entry at 0 is a free parking
-# spot for the guests' cars).
-POINT_STEPS = [1, 4, 8, 12, 18, 25, 33, 42, 55, 70, 90, 120]
+# spot for the guests' cars; never a room's step, which makes no point in play).
+POINT_STEPS = [2, 4, 8, 12, 18, 25, 33, 42, 55, 70, 90, 120]
 PARKING_SOUTH_Z, PARKING_NORTH_Z, PARKING_X0 = 87.5, 96.0, 166.0
 
 
