@@ -2,6 +2,7 @@
 #include "guests/ShopDeal.h"
 
 #include <algorithm>
+#include <map>
 
 #include "guests/GuestParts.h"
 #include "guests/Room.h"
@@ -36,11 +37,12 @@ const ::Room* RoomBuilding(int number) {
     return nullptr;
 }
 
-// Guests on their way to a seat in room `number`: they have drawn it but not sat down yet.
-int HeadingFor(int number) {
-    int heading = 0;
+// Guests on their way to a seat, by the room they drew: they have not sat down yet. One walk of
+// the scene for the whole draw.
+std::map<int, int> Heading() {
+    std::map<int, int> heading;
     for (const ShopNpcMove* guest : eng::CurrentScene().FindComponents<ShopNpcMove>())
-        heading += guest->st == 1 && guest->MyRoom == number;
+        if (guest->st == 1) ++heading[guest->MyRoom];
     return heading;
 }
 
@@ -48,13 +50,16 @@ int HeadingFor(int number) {
 // rooms (RoomId) whose building stands, takes guests and keeps a seat free for one more.
 std::vector<const ::Inn*> RoomsWithASeat(int roomsOpen) {
     std::vector<const ::Inn*> rooms;
+    std::map<int, int> heading;
+    bool counted = false;
     for (const ::Inn& inn : Tables().inn) {
         if (inn.Id < 0 || inn.Id >= roomsOpen) continue;
         const bool seen = std::any_of(rooms.begin(), rooms.end(),
                                       [&](const ::Inn* r) { return r->Id == inn.Id; });
         const ::Room* room = seen ? nullptr : RoomBuilding(inn.Id);
-        if (room && room->Type == 1 && room->NowNpc + HeadingFor(inn.Id) < room->MaxNpc)
-            rooms.push_back(&inn);
+        if (!room || room->Type != 1) continue;
+        if (!counted) heading = Heading(), counted = true;
+        if (room->NowNpc + heading[inn.Id] < room->MaxNpc) rooms.push_back(&inn);
     }
     return rooms;
 }

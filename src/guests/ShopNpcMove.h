@@ -3,10 +3,13 @@
 // the inn route of the room it drew, sits and does the room's activity on up to four seats,
 // paying a fee each time, then leaves by its exit route to its leaving point.
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Script.h"
 
 class ShopNpcMove : public eng::Script {
@@ -47,6 +50,12 @@ public:
     glm::vec3 Endc{159, 2, 92.5f};
     glm::vec3 Endd{163, 2, 92.5f};
     eng::Ref<eng::Object> stay;  // the order bubble
+    // --- the older walkers and the room tour
+    bool isInteraction = false;
+    bool isGoOut = false;
+    int TuRoom = 0;  // the room the tour is at
+    int fx = 0;      // the tour's direction: 1 up the rooms, -1 back
+    std::vector<glm::vec3> IntoPosT;
 
     void Init();
     // Guest route `type` (1..8) as the arrival route; other numbers keep the route.
@@ -57,6 +66,25 @@ public:
     void DesStatus();
     void Canyu();
     void JiXu();
+    // The older walkers: the inn route at `speed` with no speed factor, the exit route at Msp.
+    void Move();
+    void LeaveOut();
+    // Seconds of one activity in the guest's room.
+    int RoomTi() const;
+    void NpcSpeak();
+    void ShopChat(int chatID);
+    // Waits T seconds in whole seconds, then leaves its seat (OpenGo).
+    eng::Routine byTimeSubtract(int T);
+    void OpenGo();
+    std::string Xians(int64_t bo) const;
+    // Places an order for the guest's room building and writes it to the inn's order record.
+    void DealGoods();
+    // The room tour: seat in TuRoom, or walk on (TuLeve, Leoron) by the tour's ways.
+    void CanTu();
+    void TuLeve();
+    void Leoron();
+    void TuOWay();
+    void TuPWay();
     // Whether the guest holds one of the inn's places now (counted in NPp).
     bool CountedInside() const;
 
@@ -92,6 +120,7 @@ private:
     void FaXin();
     // --- seats
     eng::Object* FindRoom() const;
+    eng::Object* FindRoom(int number) const;
     eng::Object* FreeSeat(eng::Object& room, int seats) const;
     void TakeSeat(eng::Object& seat);
     long long SeatFee() const;

@@ -37,10 +37,14 @@ int SeatPosition(const std::string& name) {
 }  // namespace
 
 eng::Object* ShopNpcMove::FindRoom() const {
+    return FindRoom(MyRoom);
+}
+
+eng::Object* ShopNpcMove::FindRoom(int number) const {
     const UiManager* hub = UiManager::_Instance.get();
     eng::Object* root = hub ? hub->Broot.get() : nullptr;
     if (!root) return nullptr;
-    const std::string name = std::to_string(MyRoom);
+    const std::string name = std::to_string(number);
     for (const auto& child : root->children())
         if (child->name() == name) return child.get();
     return nullptr;
@@ -85,6 +89,10 @@ void ShopNpcMove::Canyu() {
 void ShopNpcMove::ToLeve() {
     GuestParts::SetSpeed(*gameObject(), speed);
     st = 3;
+}
+
+int ShopNpcMove::RoomTi() const {
+    return ActivityTime(MyRoom);
 }
 
 void ShopNpcMove::GoDO() {

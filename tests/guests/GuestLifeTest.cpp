@@ -1,6 +1,7 @@
 // Guests made by the spawners in the home: the door, the seats, the fees and the way out.
 #include <cstdint>
 #include <set>
+#include <tuple>
 
 #include "guests/GuestFixture.h"
 #include "guests/Room.h"
@@ -138,4 +139,55 @@ TEST_F(Guests, APaymentToAPurseBeyondTheCapNeverWrapsTheBalance) {
     Play(60);
     ASSERT_TRUE(AllSeen().at(0).letIn);
     EXPECT_EQ(record.Bo, INT64_MAX - 1);
+}
+
+// The operations the guest keeps for the orders panel and for templates: a seated guest's timed
+// way out, the activity time by room, the order written to the inn's record and the tour's
+// first step.
+TEST_F(Guests, ASeatedGuestsTimedWayOutOrderAndTourFollowTheirRules) {
+    ::Archive& record = OpenHome(3);
+    ShopDeal::QiaoNpc();
+    ShopNpcMove* guest = nullptr;
+    for (int i = 0; i < 50 * 120 && !(guest && guest->st == 5); ++i) {
+        engine->Frame(eng::Time::fixedDeltaTime());
+        auto guests = engine->scene().FindComponents<ShopNpcMove>();
+        guest = guests.empty() ? nullptr : guests.front();
+    }
+    ASSERT_TRUE(guest && guest->st == 5) << "the guest sits down";
+    auto* room = Root("Brt")->Find(std::to_string(guest->MyRoom))->GetComponent<Room>();
+    ASSERT_EQ(room->NowNpc, 1);
+    for (auto [number, seconds] : {std::pair{3, 8}, {4, 10}, {6, 4}, {10, 20}, {5, 5}}) {
+        const int kept = guest->MyRoom;
+        guest->MyRoom = number;
+        EXPECT_EQ(guest->RoomTi(), seconds) << "room " << number;
+        guest->MyRoom = kept;
+    }
+    guest->DoTime = 1000;  // the activity would outlast the timed way out
+    guest->StartRoutine(guest->byTimeSubtract(2));
+    Play(1.5f);
+    EXPECT_EQ(guest->st, 5);
+    Play(1.0f);
+    EXPECT_EQ(guest->st, 3) << "after two whole seconds the guest leaves its seat";
+    EXPECT_EQ(room->NowNpc, 0);
+    EXPECT_EQ(guest->gameObject()->parent(), nullptr);
+    EXPECT_EQ(guest->RoutineCount(), 0u);
+
+    // The order: the inn's record of the guest's inn id is marked as ordered.
+    ::Data& slot = *UiManager::_Instance->playerdata;
+    slot.shopinn = {{1, 0, 0, 0, 0, 0}};
+    guest->id = 1;
+    guest->DealGoods();
+    EXPECT_EQ(slot.shopinn[0].State, 3);
+    EXPECT_EQ(slot.shopinn[0].Index, 1);
+
+    // The tour starts up the rooms only in a home of four rooms or more.
+    for (auto [open, state, direction] : {std::tuple{3, 3, 0}, {4, 6, 1}}) {
+        record.RoomId = open;
+        guest->fx = 0;
+        guest->MyRoom = 1;
+        guest->Leoron();
+        EXPECT_EQ(guest->st, state) << open << " rooms";
+        EXPECT_EQ(guest->fx, direction) << open << " rooms";
+    }
+    EXPECT_EQ(guest->TuRoom, 2);
 }
