@@ -7,6 +7,8 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
+#include "items/PackPanel/PackPanelCtrl.h"
+#include "items/PackPanel/PackPanelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -62,6 +64,21 @@ void PayThenClear(UiManager& hub, AdRewardKind kind, const char* routine) {
     ClearOrder(hub);
 }
 
+// Kind 9 pays through the pack, which made the offer; without it nothing is paid or reported.
+void PayPackCapacity(UiManager& hub) {
+    PackPanelCtrl* pack =
+        hub.PackPanelManager ? hub.PackPanelManager->PackPanelctrl.get() : nullptr;
+    if (!pack) {
+        eng::Log::Debug(
+            "rewarded video: kind 9 pending but the scene has no pack; nothing granted");
+        ClearOrder(hub);
+        return;
+    }
+    pack->Kf();
+    ReportChargeDone(hub);
+    ClearOrder(hub);
+}
+
 void PayPending(UiManager& hub) {
     const AdRewardKind kind = hub.dreamType;
     switch (kind) {
@@ -102,7 +119,7 @@ void PayPending(UiManager& hub) {
             PayThenClear(hub, kind, "PedlarPanelCtrl::AdPr");
             break;
         case AdRewardKind::PackCapacity:
-            PayThenClear(hub, kind, "PackPanelCtrl::Kf");
+            PayPackCapacity(hub);
             break;
         case AdRewardKind::CapsuleDraws:
             PayThenClear(hub, kind, "NiuPanelCtrl::Adcj");

@@ -20,11 +20,18 @@
 class NetworkSocketManager;
 class UpdatePanelManager;
 class LoadPanelManager;
+class NoticePanelManager;
 class HintPanelManager;
+class PropShowPanelManager;
+class MessagePanelManager;
+class ParticularsPanelManager;
+class PackPanelManager;
 class HeadPanelManager;
 class PrayPanelManager;
+class WhiteToPanelManager;
 class MainPanelManager;
 class InventoryPanelManager;
+class GuidePanelManager;
 class SetPanelManager;
 class AccoutDesPanelManager;
 class RenamePanelManager;
@@ -61,12 +68,24 @@ public:
     eng::Ref<::UpdatePanelManager> UpdatePanelManager;
     eng::Ref<eng::Object> LoadPanel;
     eng::Ref<::LoadPanelManager> LoadPanelManager;
+    eng::Ref<eng::Object> NoticePanel;
+    eng::Ref<::NoticePanelManager> NoticePanelManager;
     eng::Ref<eng::Object> HintPanel;
     eng::Ref<::HintPanelManager> HintPanelManager;
+    eng::Ref<eng::Object> PropShowPanel;
+    eng::Ref<::PropShowPanelManager> PropShowPanelManager;
+    eng::Ref<eng::Object> MessagePanel;
+    eng::Ref<::MessagePanelManager> MessagePanelManager;
+    eng::Ref<eng::Object> ParticularsPanel;
+    eng::Ref<::ParticularsPanelManager> ParticularsPanelManager;
+    eng::Ref<eng::Object> PackPanel;
+    eng::Ref<::PackPanelManager> PackPanelManager;
     eng::Ref<eng::Object> HeadPanel;
     eng::Ref<::HeadPanelManager> HeadPanelManager;
     eng::Ref<eng::Object> Dialogue;
     eng::Ref<eng::Object> NameShow;
+    eng::Ref<eng::Object> WhiteToPanel;
+    eng::Ref<::WhiteToPanelManager> WhiteToPanelManager;
     eng::Ref<eng::Object> PrayPanel;
     eng::Ref<::PrayPanelManager> PrayPanelManager;
     eng::Ref<eng::Object> MainPanel;
@@ -79,6 +98,8 @@ public:
     eng::Ref<::RenamePanelManager> RenamePanelManager;
     eng::Ref<eng::Object> InventoryPanel;
     eng::Ref<::InventoryPanelManager> InventoryPanelManager;
+    eng::Ref<eng::Object> GuidePanel;
+    eng::Ref<::GuidePanelManager> GuidePanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -123,6 +144,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void Init();
     void IntoJson();
@@ -227,6 +249,13 @@ public:
     void InitAccoutDesPanel();  // the profile; a reopen redraws it
     void InitRenamePanel();     // renaming, from the profile
     void InitInventoryPanel();  // offline earnings
+    void InitPackPanel();       // the pack, from the HUD
+    void InitPropShowPanel();   // item info, defined beside the popup with Tools::ShowProp
+    void InitWhiteToPanel();    // give items; answers only in the development environment
+    void InitGuidePanel();      // the guide pointer of the cutscenes
+    void InitMessagePanel();    // no operation opens the message, particulars and notice panels
+    void InitParticularsPanel();
+    void InitNoticePanel();
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

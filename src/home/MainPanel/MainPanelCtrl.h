@@ -96,6 +96,7 @@ public:
 
     // --- HUD buttons that open panels (MainPanelCtrlPanels.cpp)
     void Set();
+    void Pac();
     void PlaAcc();
 
     // --- hooks the other subsystems call at fixed moments; nothing on the HUD follows them
@@ -129,7 +130,7 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips,
+    ENG_METHODS(Set, PlaAcc, Pac, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips,
                 TimeEp, MakeDd, AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull,
                 MainPropIcon, Joystick)
 

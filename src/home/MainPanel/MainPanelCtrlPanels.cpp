@@ -4,6 +4,8 @@
 #include "home/InventoryPanel/InventoryPanelCtrl.h"
 #include "home/InventoryPanel/InventoryPanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
+#include "items/PackPanel/PackPanelCtrl.h"
+#include "items/PackPanel/PackPanelManager.h"
 #include "shell/UiManager.h"
 
 void MainPanelCtrl::Set() {
@@ -12,6 +14,14 @@ void MainPanelCtrl::Set() {
 
 void MainPanelCtrl::PlaAcc() {
     if (UiManager::_Instance) UiManager::_Instance->InitAccoutDesPanel();
+}
+
+void MainPanelCtrl::Pac() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return;
+    hub->InitPackPanel();
+    if (hub->PackPanelManager && hub->PackPanelManager->PackPanelctrl)
+        hub->PackPanelManager->PackPanelctrl->RefreshTwo();
 }
 
 void MainPanelCtrl::OpenOfflineEarnings() {

@@ -1,0 +1,202 @@
+// The pack's cell layer: selecting a cell, using its item, the tidy and the quick slots. The
+// pack's cells are its page rows; the pet pack has no cells in this panel.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "home/MainPanel/MainPanelManager.h"
+#include "items/ItemTools.h"
+#include "items/PackPanel/PackPanelCtrl.h"
+#include "items/PackPanel/PackPanelItem.h"
+#include "items/PackPanel/PackPanelView.h"
+#include "platform/core/Engine.h"
+#include "shell/DataManager.h"
+#include "shell/PropShowPanel/PropShowPanelCtrl.h"
+#include "shell/PropShowPanel/PropShowPanelManager.h"
+#include "shell/UiManager.h"
+
+namespace {
+
+constexpr int kPack = 1;
+constexpr int kPetPack = 3;
+
+UiManager& Hub() {
+    if (!UiManager::_Instance) throw std::logic_error("pack: no hub in the scene");
+    return *UiManager::_Instance;
+}
+
+void HideItemInfo() {
+    UiManager& hub = Hub();
+    if (hub.PropShowPanelManager && hub.PropShowPanelManager->PropShowPanelctrl)
+        hub.PropShowPanelManager->PropShowPanelctrl->Back();
+}
+
+MainPanelCtrl* Hud() {
+    UiManager& hub = Hub();
+    return hub.MainPanelManager ? hub.MainPanelManager->MainPanelctrl.get() : nullptr;
+}
+
+// The first Prop row of that Id; nullptr when there is none.
+const ::Prop* PropRow(int id) {
+    for (const ::Prop& row : DataManager::_Instance->prop)
+        if (row.Id == id) return &row;
+    return nullptr;
+}
+
+void DiscardCell(PackPanelItem* item) {
+    if (!item) return;
+    item->gameObject()->SetActive(false);
+    eng::Destroy(item->gameObject());
+}
+
+}  // namespace
+
+int PackPanelCtrl::CellCount(int type) const {
+    return type == kPack ? NowPackNum : type == kPetPack ? NowPetNum : 0;
+}
+
+PackPanelItem* PackPanelCtrl::CellItem(int type, int index) const {
+    PackPanelView* view = View();
+    if (!view || index < 0) return nullptr;
+    eng::Object* grid = type == kPack      ? view->Content.get()
+                        : type == kPetPack ? view->Pet_Prop.get()
+                                           : nullptr;
+    if (!grid) return nullptr;
+    // A page row is the cell of the item at its pack position.
+    for (const auto& child : grid->children()) {
+        if (!child->activeSelf()) continue;
+        auto* item = child->GetComponent<PackPanelItem>();
+        if (item && item->Num == index + 1) return item;
+    }
+    return nullptr;
+}
+
+void PackPanelCtrl::HideHighlights(int type) {
+    for (int i = 0; i < CellCount(type); ++i)
+        if (PackPanelItem* item = CellItem(type, i)) item->ShowHighlight(false);
+}
+
+void PackPanelCtrl::Toggle(int type, int index) {
+    for (int i = 0; i < CellCount(type); ++i) {
+        PackPanelItem* item = CellItem(type, i);
+        if (!item) continue;
+        if (i != index) {
+            item->ShowHighlight(false);
+            continue;
+        }
+        eng::Object* highlight = item->Highlight();
+        if (highlight && highlight->activeSelf()) {
+            highlight->SetActive(false);
+            Xuan = 0;
+            HideItemInfo();
+        } else {
+            item->ShowHighlight(true);
+            Xuan = index + 1;
+            Tools::ShowProp(std::atoi(item->str.c_str()));
+        }
+    }
+}
+
+void PackPanelCtrl::ExpurgatePlayer(int index) {
+    if (Type == kPack) {
+        Toggle(kPack, index);
+        if (Hub().PlayerRecord().Pet > 0) HideHighlights(kPetPack);
+    } else if (Type == kPetPack) {
+        Toggle(kPetPack, index);
+        HideHighlights(kPack);
+    }
+}
+
+void PackPanelCtrl::PackDeselect() {
+    if (Xuan > 0 && (Type == kPack || Type == kPetPack))
+        if (PackPanelItem* item = CellItem(Type, Xuan - 1)) item->ShowHighlight(false);
+    Xuan = 0;
+    HideItemInfo();
+}
+
+void PackPanelCtrl::Use() {
+    if (Xuan <= 0) return;
+    const int type = Type;
+    const int selected = Xuan;
+    int result = -1;
+    if (type == kPack)
+        result = Tools::PlayerUse(Xuan, NowPackNum);
+    else if (type == kPetPack)
+        result = Tools::PlayerPetUse(Xuan, NowPetNum);
+    if (result == 0) {
+        DiscardCell(CellItem(type, Xuan - 1));
+        Xuan = 0;
+        Type = 0;
+        HideItemInfo();
+    }
+    Cancel();
+    RefreshTwo();
+    // The redraw drops every selection; a stack that is left stays selected, so it can be used
+    // again, and its info stays up.
+    if (result != 0 && (type == kPack || type == kPetPack)) {
+        if (PackPanelItem* item = CellItem(type, selected - 1)) {
+            Type = type;
+            Xuan = selected;
+            item->ShowHighlight(true);
+        }
+    }
+}
+
+void PackPanelCtrl::Cancel() {
+    PackPanelView* view = View();
+    if (view && view->PackImage) view->PackImage->SetActive(false);
+    for (int i = 0; i < NowPackNum; ++i) DiscardCell(CellItem(kPack, i));
+    if (Hub().PlayerRecord().Petgrid > 0)
+        for (int i = 0; i < NowPetNum; ++i) DiscardCell(CellItem(kPetPack, i));
+}
+
+void PackPanelCtrl::Tidy() {
+    if (Xuan > 0) {
+        HideItemInfo();
+        Xuan = 0;
+    }
+    UiManager& hub = Hub();
+    if (!hub.playerdata) throw std::logic_error("pack: no slot in play");
+    std::vector<::AcctonProp>& records = hub.playerdata->AcctonProp;
+    const int extra = hub.PlayerRecord().MaxPile;
+    // Merge later stacks of an item into the first that has room. A stack emptied this way keeps
+    // its record: the pack holds one record per item and never loses one.
+    for (size_t j = 0; j < records.size(); ++j) {
+        const ::Prop* row = PropRow(records[j].Id);
+        const int cap = row ? row->MaxQTY + extra : 0;
+        if (records[j].Quantity >= cap) continue;
+        for (size_t l = j + 1; l < records.size(); ++l) {
+            ::AcctonProp& later = records[l];
+            if (later.Id != records[j].Id || later.Quantity >= cap || later.Quantity <= 0) continue;
+            const int sum = records[j].Quantity + later.Quantity;
+            if (sum > cap) {
+                records[j].Quantity = cap;
+                later.Quantity = sum - cap;
+                break;
+            }
+            records[j].Quantity = sum;
+            later.Quantity = 0;
+        }
+    }
+    for (size_t i = 0; i < records.size(); ++i) records[i].Num = static_cast<int>(i) + 1;
+    for (size_t p = 0; p < records.size(); ++p)
+        for (size_t q = p + 1; q < records.size(); ++q)
+            if (records[q].Id < records[p].Id) std::swap(records[p].Num, records[q].Num);
+    Cancel();
+    RefreshTwo();
+}
+
+void PackPanelCtrl::Shortcut(int which) {
+    ::Archive& record = Hub().PlayerRecord();
+    if (which == 1) {
+        record.ShortcutA = 0;
+        record.ShortcutAGrid = 0;
+    } else {
+        record.ShortcutB = 0;
+        record.ShortcutBGrid = 0;
+    }
+    Cancel();
+    RefreshTwo();
+    if (MainPanelCtrl* hud = Hud()) hud->MainPropIcon();
+}

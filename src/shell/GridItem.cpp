@@ -1,0 +1,5 @@
+#include "shell/GridItem.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(GridItem)
