@@ -1,6 +1,9 @@
 #pragma once
 // The player figure's movement behaviour; present only until the opening cutscene ends. The
-// figure's actions and scripted movement come with the player; here are the members others use.
+// figure's own actions come with the player; here are the members others use and the scripted
+// walk and turn a cutscene gives it.
+
+#include <glm/glm.hpp>
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Script.h"
@@ -17,6 +20,19 @@ public:
     int goName = 0;
     int Hp = 0;
     eng::Ref<::Joystick> end;  // the on-screen stick the template links
+    bool isPlot = false;
+    float speedplot = 0;
+    glm::vec3 destination{0.0f};
+    bool RotisPlot = false;
+    float Rotspeedplot = 0;
+    glm::vec3 Rotdestination{0.0f};
 
-    ENG_FIELDS(Speed, isStorageLocation, isBusy, goName, Hp)
+    // A scripted walk to `destination` at `speedplot` units a second; the caller sets both first.
+    void plot() { isPlot = true; }
+    // A scripted turn by `Rotspeedplot` degrees a step toward the Euler angles `Rotdestination`.
+    void Rotplot() { RotisPlot = true; }
+    void FixedUpdate() override;
+
+    ENG_FIELDS(Speed, isStorageLocation, isBusy, goName, Hp, speedplot, Rotspeedplot)
+    ENG_METHODS(plot, Rotplot)
 };

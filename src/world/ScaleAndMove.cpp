@@ -1,6 +1,5 @@
 #include "world/ScaleAndMove.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -10,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Registry.h"
+#include "world/PlotSteps.h"
 
 ENG_REGISTER(ScaleAndMove)
 
@@ -57,18 +57,7 @@ void ScaleAndMove::Glide(float seconds) {
 }
 
 void ScaleAndMove::Turn() {
-    eng::Object& camera = *gameObject();
-    const glm::quat target = eng::QuatFromEuler(Rotdestination);
-    // The turn goes the shortest way to the target orientation, which is the turn about the
-    // target's axis wherever that axis reaches it, and ends once the rest is within one step.
-    const float cosine = std::min(1.0f, std::abs(glm::dot(camera.rotation(), target)));
-    const float rest = glm::degrees(2 * std::acos(cosine));
-    if (rest <= Rotspeedplot || Rotspeedplot <= 0) {
-        camera.SetRotation(target);
-        RotisPlot = false;
-        return;
-    }
-    camera.SetRotation(glm::slerp(camera.rotation(), target, Rotspeedplot / rest));
+    if (PlotSteps::Turn(*gameObject(), Rotdestination, Rotspeedplot)) RotisPlot = false;
 }
 
 void ScaleAndMove::BackRS() {

@@ -90,7 +90,7 @@ TEST_F(Spawner, EachKindGetsItsTagLayerAndBehaviour) {
         {6, 3, kSBody, "Npc", 22,
          [](eng::Object& o) {
              auto* ai = o.GetComponent<NpcMoveAi>();
-             return ai && ai->Category == 3 && ai->StartPos == o.position();
+             return ai && ai->Category == 3 && ai->Open == o.position();
          },
          false},
         {7, 1, kSBody, "Enemy", 21,
