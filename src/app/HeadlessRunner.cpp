@@ -8,7 +8,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Notice.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/input/PointerDriver.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 HeadlessRunner::HeadlessRunner(eng::Engine& engine, std::ostream& out)
@@ -50,6 +53,9 @@ void HeadlessRunner::Run(const PlayCommand& c) {
             break;
         case K::Tap:
             Tap(c);
+            break;
+        case K::Type:
+            Type(c);
             break;
         case K::Touch:
             eng::PointerDriver::Touch(engine_, float(c.numbers[0]), float(c.numbers[1]));
@@ -103,6 +109,19 @@ void HeadlessRunner::Tap(const PlayCommand& c) {
     if (!o || !o->activeInHierarchy()) return Fail(c, "tap " + c.path + ": nothing there to tap");
     if (!eng::PointerDriver::TapObject(engine_, o))
         Fail(c, "tap " + c.path + ": it does not answer a tap");
+}
+
+void HeadlessRunner::Type(const PlayCommand& c) {
+    eng::Object* o = FindPath(c.path);
+    auto* field = o && o->activeInHierarchy() ? o->GetComponent<eng::InputField>() : nullptr;
+    if (!field) return Fail(c, "type " + c.path + ": no input field there");
+    // As a player does it: a tap focuses the field, the keys arrive in the next frame, and the
+    // edit ends when the focus leaves.
+    eng::PointerDriver::TapObject(engine_, o);
+    if (!field->isFocused()) return Fail(c, "type " + c.path + ": the field takes no typing");
+    eng::Input::TypeText(c.value);
+    engine_.RunFrames(1);
+    eng::EventSystem::Of(engine_).Focus(nullptr);
 }
 
 void HeadlessRunner::Save(const PlayCommand& c) {

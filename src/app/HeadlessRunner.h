@@ -27,6 +27,7 @@ private:
     void Tap(const PlayCommand& c);
     void Save(const PlayCommand& c);
     void Until(const PlayCommand& c);
+    void Type(const PlayCommand& c);
     void Expect(const PlayCommand& c);
     void ExpectSave(const PlayCommand& c);
     void ExpectLog(const PlayCommand& c);

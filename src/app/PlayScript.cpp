@@ -173,6 +173,11 @@ std::optional<PlayCommand> ParseLine(const std::string& line, std::string& why) 
         c.kind = verb == "include" ? K::Include : K::Save;
         c.path = Unquoted(RestOfLine(in));
         if (c.path.empty()) return why = verb + " needs a file", std::nullopt;
+    } else if (verb == "type") {
+        c.kind = K::Type;
+        in >> c.path;
+        c.value = RestOfLine(in);
+        if (c.path.empty()) return why = "type needs PATH TEXT", std::nullopt;
     } else if (verb == "touch") {
         c.kind = K::Touch;
         if (!Numbers(in, 2, c.numbers, -kMaxCoordinate, kMaxCoordinate))

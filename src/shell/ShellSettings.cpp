@@ -1,5 +1,7 @@
 #include "shell/ShellSettings.h"
 
+#include <utility>
+
 int& ShellSettings::MutableLocalAccountNumber() {
     static int number = kDefaultLocalAccountNumber;
     return number;
@@ -11,4 +13,17 @@ int ShellSettings::LocalAccountNumber() {
 
 void ShellSettings::SetLocalAccountNumber(int number) {
     MutableLocalAccountNumber() = number;
+}
+
+ShellSettings::Server& ShellSettings::MutableServer() {
+    static Server server;
+    return server;
+}
+
+const ShellSettings::Server& ShellSettings::ServerEndpoint() {
+    return MutableServer();
+}
+
+void ShellSettings::SetServerEndpoint(Server server) {
+    MutableServer() = std::move(server);
 }

@@ -66,6 +66,22 @@ constexpr ListRule<::Prop, ::AcctonProp> kProp{
 constexpr ListRule<::MakeGroup, ::TrackP> kTrack{
     [](const ::MakeGroup& r) { return ::TrackP{.Id = r.Id, .Num = 0}; }, &::TrackP::Id};
 
+constexpr ListRule<::Product, ::AcctonBook> kBook{
+    [](const ::Product& r) { return ::AcctonBook{.Id = r.Id, .state = 0, .lv = 1}; },
+    &::AcctonBook::Id};
+constexpr ListRule<::Inn, ::ShopInn> kShopInn{[](const ::Inn& r) { return ::ShopInn{.Id = r.Id}; },
+                                              &::ShopInn::Id};
+constexpr ListRule<::Family, ::MyFamily> kFamily{
+    [](const ::Family& r) { return ::MyFamily{.Id = r.Id}; }, &::MyFamily::Id};
+
+// Runs `step` on the lists the save-slot panel keeps beyond those of EachList.
+template <class Step>
+void EachHomeList(::Data& slot, const DataManager& t, Step step) {
+    step(slot.AcctonBook, t.product, kBook);
+    step(slot.shopinn, t.inn, kShopInn);
+    step(slot.myfamily, t.family, kFamily);
+}
+
 // Runs `step` on every table-aligned list of the slot, in the order a new game fills them.
 template <class Step>
 void EachList(::Data& slot, const DataManager& t, Step step) {
@@ -108,4 +124,14 @@ void SlotBuilder::FillLists(::Data& slot, const DataManager& tables) {
 void SlotBuilder::UpgradeLists(::Data& slot, const DataManager& tables) {
     EachList(slot, tables,
              [](auto& list, const auto& rows, auto rule) { Upgrade(list, rows, rule); });
+}
+
+void SlotBuilder::FillHomeLists(::Data& slot, const DataManager& tables) {
+    EachHomeList(slot, tables,
+                 [](auto& list, const auto& rows, auto rule) { Fill(list, rows, rule); });
+}
+
+void SlotBuilder::UpgradeHomeLists(::Data& slot, const DataManager& tables) {
+    EachHomeList(slot, tables,
+                 [](auto& list, const auto& rows, auto rule) { Upgrade(list, rows, rule); });
 }

@@ -22,4 +22,8 @@ public:
     // For each table-aligned list whose entry count differs from its table's row count, appends
     // an entry, made as a new game makes it, for every row whose Id no entry has.
     static void UpgradeLists(::Data& slot, const DataManager& tables);
+    // The lists a game started from the save-slot panel keeps as well: the recipe book (one
+    // entry per Product row), the inn's rooms (Inn) and the family (Family); and their upgrade.
+    static void FillHomeLists(::Data& slot, const DataManager& tables);
+    static void UpgradeHomeLists(::Data& slot, const DataManager& tables);
 };

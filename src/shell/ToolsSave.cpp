@@ -42,6 +42,13 @@ void UpdateAccount(const AcctonModel& account) {
     if (written) eng::Notice::Post("save", AccountFile::kFileName);
 }
 
+bool SaveAccounts() {
+    DataManager* holder = DataManager::_Instance.get();
+    if (!holder) return false;
+    auto text = AccountFile::ToText(holder->acc);
+    return text && Save(std::string(AccountFile::kFileName), *text);
+}
+
 void SaveAccountInPlay() {
     DataManager* holder = DataManager::_Instance.get();
     if (holder && holder->Curret) UpdateAccount(*holder->Curret);

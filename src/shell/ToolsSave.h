@@ -27,6 +27,9 @@ bool Save(const std::string& name, const std::string& content);
 // whole list. Writes nothing when no account has that name.
 void UpdateAccount(const AcctonModel& account);
 
+// Writes the whole account list (DataManager::acc) to "Accout.txt"; false when it failed.
+bool SaveAccounts();
+
 // UpdateAccount of the account in play (DataManager::Curret); nothing when none is in play.
 void SaveAccountInPlay();
 

@@ -19,9 +19,10 @@ void Tell(const std::string& text, bool held) {
     eng::Notice::Post("toast", text);
     UiManager* hub = UiManager::_Instance.get();
     eng::Object* toast = hub ? hub->Ts.get() : nullptr;
-    // Only world scenes have a toast; elsewhere the text reaches the notice log alone.
+    // A scene without a toast gives the text to the notice log alone.
     if (!toast) return;
     TimerOf(*toast).Tell(hub->TsTe.get(), text, held);
+    ChangeLayer(toast);  // over any panel opened since the scene began
 }
 
 }  // namespace

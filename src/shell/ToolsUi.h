@@ -9,6 +9,9 @@
 #include "platform/scene/Object.h"
 
 struct Icon;
+namespace eng {
+class InputField;
+}
 
 namespace Tools {
 
@@ -18,6 +21,12 @@ std::string StrHin(int id);
 // StrShow of the Language row at that list position; a position outside the table ends the
 // caller's operation (eng::OutOfRange).
 const std::string& StrAt(int position);
+
+// The text of the child "Text" of `owner` (a button's or a row's label); nothing without one.
+void SetLabel(eng::Object* owner, const std::string& text);
+
+// What is typed in `field`; "" without a field.
+std::string InputText(const eng::InputField* field);
 
 // --- toasts and popups
 // The one-line toast for 1.5 s; a new toast replaces the one shown and restarts the time, except

@@ -66,6 +66,7 @@ void UiManager::Start() {
 void UiManager::Init() {
     const std::string scene = eng::Engine::Current().scenes().activeSceneName();
     if (scene == "Initiate") {
+        FindToast();  // the account panels' toasts
         IntoJson();
     } else if (scene != "Register") {
         RunWorldSceneSequence(scene);
@@ -77,10 +78,7 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     Broot = scene.Find("Brt");
     Sroot = scene.Find("Srt");
     Troot = scene.Find("Trt");
-    eng::Object* toast = Canvas ? Canvas->Find("Ts") : nullptr;
-    Ts = toast;
-    if (eng::Object* label = toast ? toast->Find("Bg/Text") : nullptr)
-        TsTe = label->GetComponent<eng::Text>();
+    FindToast();
     // What arose before there was a toast (a save file set aside at start-up) is told now.
     Tools::ShowPendingNotices();
 
@@ -117,6 +115,13 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     playerdata->maildata.clear();
     record.Food = 0;
     record.Ore = 0;
+}
+
+void UiManager::FindToast() {
+    eng::Object* toast = Canvas ? Canvas->Find("Ts") : nullptr;
+    Ts = toast;
+    if (eng::Object* label = toast ? toast->Find("Bg/Text") : nullptr)
+        TsTe = label->GetComponent<eng::Text>();
 }
 
 void UiManager::SwitchSunOn() {

@@ -18,7 +18,14 @@
 #include "shell/work.h"
 
 class NetworkSocketManager;
+class RegisterPanelManager;
+class NewRegPanelManager;
 class UpdatePanelManager;
+class FindPanelManager;
+class NewPasswrodPanelManager;
+class SelectPanelManager;
+class SelectServerPanelManager;
+class ArchivePanelManager;
 class LoadPanelManager;
 class NoticePanelManager;
 class HintPanelManager;
@@ -64,10 +71,22 @@ public:
 
     // --- panel fields: one scene object and one panel manager per panel, in the registry's
     // order (the loading panel after the enter screen). A panel's opener is defined beside it.
+    eng::Ref<eng::Object> RegisterPanel;
+    eng::Ref<::RegisterPanelManager> RegisterPanelManager;
+    eng::Ref<eng::Object> NewRegPanel;
+    eng::Ref<::NewRegPanelManager> NewRegPanelManager;
     eng::Ref<eng::Object> UpdatePanel;
     eng::Ref<::UpdatePanelManager> UpdatePanelManager;
     eng::Ref<eng::Object> LoadPanel;
     eng::Ref<::LoadPanelManager> LoadPanelManager;
+    eng::Ref<eng::Object> FindPanel;
+    eng::Ref<::FindPanelManager> FindPanelManager;
+    eng::Ref<eng::Object> NewPasswrodPanel;
+    eng::Ref<::NewPasswrodPanelManager> NewPasswrodPanelManager;
+    eng::Ref<eng::Object> SelectPanel;
+    eng::Ref<::SelectPanelManager> SelectPanelManager;
+    eng::Ref<eng::Object> SelectServerPanel;
+    eng::Ref<::SelectServerPanelManager> SelectServerPanelManager;
     eng::Ref<eng::Object> NoticePanel;
     eng::Ref<::NoticePanelManager> NoticePanelManager;
     eng::Ref<eng::Object> HintPanel;
@@ -98,6 +117,8 @@ public:
     eng::Ref<::RenamePanelManager> RenamePanelManager;
     eng::Ref<eng::Object> InventoryPanel;
     eng::Ref<::InventoryPanelManager> InventoryPanelManager;
+    eng::Ref<eng::Object> ArchivePanel;
+    eng::Ref<::ArchivePanelManager> ArchivePanelManager;
     eng::Ref<eng::Object> GuidePanel;
     eng::Ref<::GuidePanelManager> GuidePanelManager;
 
@@ -238,6 +259,14 @@ public:
     static std::span<const LoadStep> LoadSteps();
 
     // --- openers (one per panel, in the registry's order) and the loader
+    // The account panels: each is defined beside its panel in shell/.
+    void InitRegisterPanel();
+    void InitNewRegPanel();
+    void InitFindPanel();
+    void InitNewPasswrodPanel();
+    void InitSelectPanel();
+    void InitSelectServerPanel();
+    void InitArchivePanel();
     void InitUpdatePanel();
     void InitHintPanel();
     void InitHeadPanel();
@@ -269,13 +298,17 @@ public:
 
     ENG_METHODS(Init, IntoJson, SetMainCameraEff, InitUpdatePanel, InitHintPanel, InitHeadPanel,
                 InitMainPanel, InitSetPanel, InitAccoutDesPanel, InitRenamePanel,
-                InitInventoryPanel, Kaif, Kai, Ggao)
+                InitInventoryPanel, InitRegisterPanel, InitNewRegPanel, InitFindPanel,
+                InitNewPasswrodPanel, InitSelectPanel, InitSelectServerPanel, InitArchivePanel,
+                Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);
 
 private:
     void RunWorldSceneSequence(const std::string& sceneName);
+    // The toast "Ts" under the Canvas and its text, where the scene has one.
+    void FindToast();
     void SwitchSunOn();
     void PlaySceneMusic(const std::string& sceneName);
 };

@@ -352,12 +352,14 @@ std::vector<AcctonModel> AccountFile::FirstRunAccounts(const std::string& localN
 AccountFile::Written AccountFile::UpdateAccount(std::vector<AcctonModel>& accounts,
                                                 const AcctonModel& account, const fs::path& dir,
                                                 bool flush) {
+    // The account itself when it is an element of the list (two accounts may share a name);
+    // otherwise the first of its name.
     AcctonModel* found = nullptr;
+    for (auto& candidate : accounts)
+        if (&candidate == &account) found = &candidate;
     for (auto& candidate : accounts) {
-        if (candidate.Account == account.Account) {
-            found = &candidate;
-            break;
-        }
+        if (found) break;
+        if (candidate.Account == account.Account) found = &candidate;
     }
     Written written;
     if (!found) return written;

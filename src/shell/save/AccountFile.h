@@ -85,8 +85,9 @@ public:
     static std::vector<AcctonModel> FirstRunAccounts(const std::string& localName,
                                                      const std::string& slotName);
 
-    // Puts `account` in place of the first account of the same name in `accounts` and writes the
-    // whole list. Writes nothing when no account has that name.
+    // Writes the whole list with `account` in it: as it is when it is an element of `accounts`,
+    // else in place of the first account of its name. Writes nothing when no account has that
+    // name.
     static Written UpdateAccount(std::vector<AcctonModel>& accounts, const AcctonModel& account,
                                  const std::filesystem::path& dir, bool flush = true);
 

@@ -1,0 +1,28 @@
+#include "shell/ArchivePanel/ArchiveItem.h"
+
+#include "platform/scene/Registry.h"
+#include "platform/ui/Button.h"
+#include "shell/ArchivePanel/ArchivePanelCtrl.h"
+#include "shell/ArchivePanel/ArchivePanelManager.h"
+#include "shell/UiManager.h"
+
+ENG_REGISTER(ArchiveItem)
+
+void ArchiveItem::Awake() {
+    Btn = GetComponent<eng::Button>();
+    if (!Btn) return;
+    eng::Ref<ArchiveItem> self = this;
+    Btn->AddListener([self] {
+        if (self) self->OnClick();
+    });
+}
+
+void ArchiveItem::OnClick() {
+    UiManager& hub = *UiManager::_Instance;
+    if (!hub.ArchivePanelManager || !hub.ArchivePanelManager->ArchivePanelctrl) return;
+    ArchivePanelCtrl& ctrl = *hub.ArchivePanelManager->ArchivePanelctrl;
+    ctrl.type = Type;
+    ctrl.str = str;
+    ctrl.Name = Name;
+    ctrl.Refresh();
+}
