@@ -26,7 +26,7 @@ constexpr int kChooseFirstText = 632;
 constexpr glm::vec4 kChosen{1, 0, 0, 1};
 constexpr glm::vec4 kNotChosen{1, 1, 1, 1};
 
-AcctonModel* AccountInPlay() {
+AcctonModel* PlayingAccount() {
     DataManager& holder = *DataManager::_Instance;
     return holder.Curret.get();
 }
@@ -43,7 +43,7 @@ void ArchivePanelCtrl::Init() {
 
 void ArchivePanelCtrl::Refresh() {
     Cancel();
-    if (AcctonModel* account = AccountInPlay())
+    if (AcctonModel* account = PlayingAccount())
         for (const ::Data& slot : account->AcctonData) AddRow(slot);
 }
 
@@ -78,7 +78,7 @@ void ArchivePanelCtrl::Cancel() {
 }
 
 ::Data* ArchivePanelCtrl::ChosenSlot() const {
-    AcctonModel* account = AccountInPlay();
+    AcctonModel* account = PlayingAccount();
     if (!account) return nullptr;
     for (::Data& slot : account->AcctonData)
         if (slot.Id == str) return &slot;
@@ -89,7 +89,7 @@ void ArchivePanelCtrl::StarGame() {
     ::Data* slot = type == -1 ? nullptr : ChosenSlot();
     // Nothing chosen, or a choice the account no longer has: the panel stays for another.
     if (!slot) return Tools::HinPanel(Tools::StrHin(kChooseFirstText));
-    AcctonModel& account = *AccountInPlay();
+    AcctonModel& account = *PlayingAccount();
     if (type == 0)
         NewGame(account, *slot);
     else
@@ -146,7 +146,7 @@ void ArchivePanelCtrl::StarGameSence() {
     Hide();
     if (type != 0) return;
     const DataManager& tables = *DataManager::_Instance;
-    AcctonModel& account = *AccountInPlay();
+    AcctonModel& account = *PlayingAccount();
     slot->Type = 1;
     account.AcctonDataId = slot->Id;
     eng::Log::Debug("slot " + std::to_string(slot->Id));
