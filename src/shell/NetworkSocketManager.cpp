@@ -91,18 +91,10 @@ void NetworkSocketManager::ClientServer() {
         } catch (const std::exception& e) {
             eng::Log::Debug(std::string("Server message dropped: ") + e.what());
         }
-        if (CacheOverflowing()) {
-            eng::Log::Debug("Server link closed: no frame in " + std::to_string(Cache.size()) +
-                            " bytes");
-            break;
-        }
+        Tools::DropBeforeFrame(Cache);
     }
     // Whoever ended the link, the sender learns it at its next send.
     clientsocket.Shutdown();
-}
-
-bool NetworkSocketManager::CacheOverflowing() const {
-    return Cache.size() > size_t(Tools::kMaxFramePayload) + 8 + kReceiveChunk;
 }
 
 bool NetworkSocketManager::StartReceive() {

@@ -24,7 +24,9 @@ public:
     // Shared by every instance of the script.
     static eng::TcpClient clientsocket;
     std::thread Clientthread;
-    std::vector<uint8_t> Cache;  // the receive thread's alone
+    // Bytes received and not yet taken as a frame; the receive thread's alone. At most one
+    // frame's worth: a length over the limit ends the link, and bytes before a marker go.
+    std::vector<uint8_t> Cache;
 
     ~NetworkSocketManager() override;
 
@@ -55,7 +57,6 @@ private:
     void Connect();
     void Queue(ReNetModel reply);
     bool TakeReply(ReNetModel& reply);
-    bool CacheOverflowing() const;
 
     std::mutex reNetlistLock_;
     std::deque<ReNetModel> reNetlist;

@@ -1,7 +1,5 @@
 #include "shell/ToolsNet.h"
 
-#include <cstring>
-
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"
@@ -65,10 +63,16 @@ std::vector<uint8_t> EncodePacket(const std::vector<uint8_t>& data) {
     return frame;
 }
 
-std::optional<std::vector<uint8_t>> DecodePackets(std::vector<uint8_t>& cache) {
-    if (cache.size() < kHeader) return std::nullopt;
+// The position of the first marker, or the first of the last 3 bytes when there is none.
+size_t MarkerAt(const std::vector<uint8_t>& cache) {
     size_t q = 0;
     while (cache.size() - q > 3 && ReadLe32(cache, q) != kFrameMarker) ++q;
+    return q;
+}
+
+std::optional<std::vector<uint8_t>> DecodePackets(std::vector<uint8_t>& cache) {
+    if (cache.size() < kHeader) return std::nullopt;
+    const size_t q = MarkerAt(cache);
     if (cache.size() - q < 4 + 4) return std::nullopt;
     const int32_t length = ReadLe32(cache, q + 4);
     if (length < 0 || length > kMaxFramePayload)
@@ -78,6 +82,11 @@ std::optional<std::vector<uint8_t>> DecodePackets(std::vector<uint8_t>& cache) {
     std::vector<uint8_t> payload(cache.begin() + long(start), cache.begin() + long(start + length));
     cache.erase(cache.begin(), cache.begin() + long(start + length));
     return payload;
+}
+
+void DropBeforeFrame(std::vector<uint8_t>& cache) {
+    if (cache.size() <= 3) return;
+    cache.erase(cache.begin(), cache.begin() + long(MarkerAt(cache)));
 }
 
 std::string GetFileMd5(const std::string& filePath) {

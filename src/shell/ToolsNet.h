@@ -36,6 +36,10 @@ std::vector<uint8_t> EncodePacket(const std::vector<uint8_t>& data);
 // marker) and returns it; nothing, and `cache` as it was, while no complete frame is there.
 // Throws BadFrameLength for a length out of range.
 std::optional<std::vector<uint8_t>> DecodePackets(std::vector<uint8_t>& cache);
+// Drops the bytes before the first place a frame can begin (a marker, or the last 3 bytes, which
+// may start one); DecodePackets would drop them with the next frame, so what it returns is the
+// same, and bytes that never hold a frame do not pile up.
+void DropBeforeFrame(std::vector<uint8_t>& cache);
 // The MD5 of a file's bytes as 32 lower-case hexadecimal digits ("" when it cannot be read).
 std::string GetFileMd5(const std::string& filePath);
 // Each byte as two upper-case hexadecimal digits and a blank: "0A 1F ".
