@@ -1,8 +1,10 @@
 #include "shell/DataManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Analytics.h"
+#include "shell/ShellSettings.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(DataManager)
@@ -18,6 +20,7 @@ void DataManager::Awake() {
     eng::Engine& engine = eng::Engine::Current();
     engine.scene().KeepAcrossLoads(gameObject());
     engine.SetTargetFrameRate(FrameRateFor(Fps));
+    ShellSettings::ReadFrom(engine.device().DataDir());
 }
 
 void DataManager::LvUp() {

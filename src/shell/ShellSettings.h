@@ -1,12 +1,19 @@
 #pragma once
-// Settings of the shell that used to be fixed in code. Each has its default here; the program's
-// command line or configuration may set it before the first scene starts.
+// Settings of the shell that used to be fixed in code. Each has its default here; the file
+// "shell.json" in the data directory may set them before the first scene starts:
+//   {"localAccountNumber": 1000}
+// A missing file keeps the defaults; a file that does not read, or a value out of range, is
+// logged and keeps them too.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+
+#include "platform/json/Fields.h"
 
 class ShellSettings {
 public:
+    static constexpr const char* kFileName = "shell.json";
     static constexpr int kDefaultLocalAccountNumber = 1000;
 
     // The number whose decimal text names the local account and is its password.
@@ -24,7 +31,14 @@ public:
     static const Server& ServerEndpoint();
     static void SetServerEndpoint(Server server);
 
+    // Reads kFileName in `dataDir`, when there is one.
+    static void ReadFrom(const std::filesystem::path& dataDir);
+
 private:
+    struct File {
+        int localAccountNumber = kDefaultLocalAccountNumber;
+        ENG_FIELDS(localAccountNumber)
+    };
     static int& MutableLocalAccountNumber();
     static Server& MutableServer();
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Checked.h"
+#include "player/ObjectControlManager.h"
 #include "shell/DataManager.h"
 #include "shell/UiManager.h"
 
@@ -49,6 +50,31 @@ void Allocation() {
     hub.Music = record.Music;
     hub.Sound = record.Sound;
     hub.Light = record.Light;
+}
+
+void AccoutRot(int type, int id) {
+    ::Data* slot = PlayerCurretData();
+    eng::Object* selected =
+        UiManager::_Instance ? UiManager::_Instance->OptForObject.get() : nullptr;
+    if (!slot || !selected) return;
+    const auto* placed = selected->GetComponent<ObjectControlManager>();
+    if (!placed) return;
+    const glm::vec3 at = placed->BuilPos;
+    const eng::Object& holder = selected->parent() ? *selected->parent() : *selected;
+    auto& records = slot->PlayerArchitecture;
+    auto here = [&](const ::Architecture& r) {
+        return r.ID == id && r.x == at.x && r.y == at.y && r.z == at.z;
+    };
+    if (type == 1) {
+        std::erase_if(records, here);
+        return;
+    }
+    const glm::vec3 position = holder.position(), angles = holder.eulerAngles();
+    for (::Architecture& r : records) {
+        if (!here(r)) continue;
+        r.x = position.x, r.y = position.y, r.z = position.z;
+        r.Rotx = angles.x, r.Roty = angles.y, r.Rotz = angles.z;
+    }
 }
 
 void AccoutBuy(const ::MapProp& row, int slot) {

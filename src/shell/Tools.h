@@ -31,6 +31,11 @@ void Allocation();
 // Hook for the lighting of a freshly shown map; the look needs nothing here yet.
 inline void PlayLight() {}
 
+// The records of building `id` in the current slot that stand where the selected object was
+// placed: removed with `type` 1, otherwise moved to where the selected object's parent stands now,
+// turned as it is. Nothing is saved.
+void AccoutRot(int type, int id);
+
 // Appends `row` to the world of the slot at list position `slot` of the account in play.
 void AccoutBuy(const ::MapProp& row, int slot);
 

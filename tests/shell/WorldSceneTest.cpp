@@ -1,5 +1,7 @@
 // The hub's start-up branches, played on the real scenes through the engine.
 #include "common/GameFixture.h"
+#include "player/ObjectControlManager.h"
+#include "shell/Tools.h"
 
 namespace {
 
@@ -86,4 +88,44 @@ TEST_F(WorldScene, WholeListSaveWritesWhatIsPlayedAfterTheListGrows) {
     auto accounts = FileAccounts();
     ASSERT_EQ(accounts.size(), 41u);
     EXPECT_EQ(accounts[0].AcctonData.at(0).AcctonArchive.at(0).Gold, 4321);
+}
+
+// The records of a building that stand where the selected object was placed are removed or
+// moved to where its parent stands; records of other buildings or other places stay.
+TEST_F(WorldScene, AccoutRotRemovesOrMovesTheRecordsWhereTheSelectionWasPlaced) {
+    for (int type : {1, 2}) {
+        ::Data& slot = StartWithSlot();
+        ASSERT_TRUE(engine->scenes().LoadScene("Main"));
+        engine->RunFrames(1);
+        ::Architecture here, elsewhere, other;
+        here.ID = other.ID = elsewhere.ID = 7;
+        other.ID = 8;
+        here.x = other.x = 3;
+        elsewhere.x = 4;
+        slot.PlayerArchitecture.clear();
+        Tools::PlayerCurretData()->PlayerArchitecture = {here, elsewhere, other, here};
+        eng::Object* parent = engine->scene().CreateObject("Site");
+        parent->SetPosition({10, 2, 5});
+        parent->SetRotation(eng::QuatFromEuler({0, 90, 0}));
+        eng::Object* selected = engine->scene().CreateObject("House");
+        selected->SetParent(parent, false);
+        selected->AddComponent<ObjectControlManager>()->BuilPos = {3, 0, 0};
+        UiManager::_Instance->OptForObject = selected;
+        Tools::AccoutRot(type, 7);
+        const auto& records = Tools::PlayerCurretData()->PlayerArchitecture;
+        if (type == 1) {
+            ASSERT_EQ(records.size(), 2u);
+            EXPECT_EQ(records[0].x, 4);
+            EXPECT_EQ(records[1].ID, 8);
+        } else {
+            ASSERT_EQ(records.size(), 4u);
+            for (size_t i : {0u, 3u}) {
+                EXPECT_FLOAT_EQ(records[i].x, 10);
+                EXPECT_FLOAT_EQ(records[i].z, 5);
+                EXPECT_NEAR(records[i].Roty, 90, 1e-3);
+            }
+            EXPECT_EQ(records[1].x, 4);
+            EXPECT_EQ(records[2].x, 3);
+        }
+    }
 }
