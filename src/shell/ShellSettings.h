@@ -1,9 +1,10 @@
 #pragma once
-// Settings of the shell that used to be fixed in code. Each has its default here; the file
-// "shell.json" in the data directory may set them before the first scene starts:
+// Settings of the shell that used to be fixed in code. Each has its default here; the program may
+// set them before the first scene starts. The local account's number may also come from the file
+// "shell.json" in the data directory:
 //   {"localAccountNumber": 1000}
-// A missing file keeps the defaults; a file that does not read, or a value out of range, is
-// logged and keeps them too.
+// A missing file keeps the default; a file that does not read, or a negative number, is logged
+// and keeps it too.
 
 #include <cstdint>
 #include <filesystem>
