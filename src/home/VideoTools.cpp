@@ -16,6 +16,8 @@
 #include "platform/services/AdClient.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
+#include "progression/EquipPanel/EquipPanelCtrl.h"
+#include "progression/EquipPanel/EquipPanelManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
@@ -79,6 +81,15 @@ void PayPackCapacity(UiManager& hub) {
     ClearOrder(hub);
 }
 
+// Kind 6: the level goes to the tool selected on the enhancement panel, which made the offer.
+void ToolLevelReward(UiManager& hub) {
+    if (!hub.EquipPanelManager || !hub.EquipPanelManager->EquipPanelctrl) {
+        eng::Log::Debug("rewarded video: kind 6 finds no tool enhancement panel; nothing granted");
+        return;
+    }
+    hub.EquipPanelManager->EquipPanelctrl->AdInt();
+}
+
 void PayPending(UiManager& hub) {
     const AdRewardKind kind = hub.dreamType;
     switch (kind) {
@@ -110,7 +121,9 @@ void PayPending(UiManager& hub) {
             RunBuildStep(&MainPanelCtrl::FreeBu);
             break;
         case AdRewardKind::ToolLevel:
-            PayThenClear(hub, kind, "EquipPanelCtrl::AdInt");
+            ToolLevelReward(hub);
+            ReportChargeDone(hub);
+            ClearOrder(hub);
             break;
         case AdRewardKind::TalentLevel:
             PayThenClear(hub, kind, "StudyPanelCtrl::ADStu");

@@ -7,6 +7,7 @@
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
+#include "progression/ProgressionContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
 #include "world/WorldContentCheck.h"
@@ -60,7 +61,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
          {CheckIdsArePositions(tables), CheckWorldReferences(tables, assets),
           CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
           CheckBuildSteps(tables, assets), CheckItemReferences(tables),
-          CheckPicturesAndSounds(tables, assets), CheckProfileReferences(tables)})
+          CheckPicturesAndSounds(tables, assets), CheckProfileReferences(tables),
+          CheckProgression(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

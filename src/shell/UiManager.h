@@ -42,6 +42,7 @@ class GuidePanelManager;
 class SetPanelManager;
 class AccoutDesPanelManager;
 class RenamePanelManager;
+class EquipPanelManager;
 namespace eng {
 class Text;
 }
@@ -121,6 +122,8 @@ public:
     eng::Ref<::ArchivePanelManager> ArchivePanelManager;
     eng::Ref<eng::Object> GuidePanel;
     eng::Ref<::GuidePanelManager> GuidePanelManager;
+    eng::Ref<eng::Object> EquipPanel;
+    eng::Ref<::EquipPanelManager> EquipPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -285,6 +288,7 @@ public:
     void InitMessagePanel();    // no operation opens the message, particulars and notice panels
     void InitParticularsPanel();
     void InitNoticePanel();
+    void InitEquipPanel();  // defined beside the tool enhancement panel
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

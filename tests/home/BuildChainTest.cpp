@@ -7,6 +7,8 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
+#include "home/PrayPanel/PrayPanelCtrl.h"
+#include "home/PrayPanel/PrayPanelManager.h"
 #include "platform/core/Guard.h"
 #include "platform/scene/Resources.h"
 #include "platform/ui/Button.h"
@@ -51,6 +53,11 @@ protected:
     MainPanelCtrl& Ctrl() { return *UiManager::_Instance->MainPanelManager->MainPanelctrl; }
     MainPanelView& View() { return *UiManager::_Instance->MainPanelManager->MainPanelview; }
     void Tap() { View().BuBtn->Click(); }
+    // A station or room step asks first: the confirmation panel's pay button buys it.
+    void PayWhenAsked() {
+        UiManager& hub = *UiManager::_Instance;
+        if (hub.PrayPanel && hub.PrayPanel->activeSelf()) hub.PrayPanelManager->PrayPanelctrl->BoGo();
+    }
     void Seconds(float s) {
         for (float t = 0; t < s - 1e-4f; t += 0.25f) engine->Frame(0.25f);
     }
@@ -115,6 +122,7 @@ TEST_F(BuildChain, TheLastStepShowsMaxAndHidesTheButton) {
     const ::MapProp& last = Step(MainPanelCtrl::kBuildSteps);
     ::Archive& r = EnterAt(MainPanelCtrl::kBuildSteps, last.Bo);
     Tap();
+    PayWhenAsked();
     EXPECT_EQ(r.NBuId, MainPanelCtrl::kBuildSteps + 1);
     EXPECT_EQ(View().BuBo->text, "Max");
     EXPECT_EQ(Ctrl().BuTbo, -1);

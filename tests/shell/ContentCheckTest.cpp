@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/scene/Resources.h"
 #include "shell/ContentCheck.h"
@@ -12,6 +13,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string Describe(const std::vector<ContentCheck::Problem>& problems) {
     std::string out;
@@ -38,7 +46,12 @@ TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
     fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
     fs::remove(root / "Json/Feed.json");
     std::ofstream(root / "Json/Item.json") << "{}";
-    std::ofstream(root / "Json/Tool.json") << R"([{"Id": 0}, {"Id": 2}])";
+    // The shipped tools with the second one's Id off by one: every reference still holds.
+    std::string tools = ReadText(root / "Json/Tool.json");
+    const std::string second = R"({"Id": 1,)";
+    ASSERT_NE(tools.find(second), std::string::npos);
+    tools.replace(tools.find(second), second.size(), R"({"Id": 2,)");
+    std::ofstream(root / "Json/Tool.json") << tools;
     auto problems = ContentCheck::CheckAll(root);
     fs::remove_all(root);
     ASSERT_EQ(problems.size(), 3u) << Describe(problems);

@@ -83,7 +83,9 @@ TEST_F(SaveFileTest, WrittenTextIsCompactWithEveryMemberInOrder) {
         << archive;
     EXPECT_NE(archive.find(R"("ByTime":"1998-06-06T06:06:06","Eff":0)"), std::string::npos)
         << archive;
-    EXPECT_TRUE(archive.ends_with(R"("Tra":0,"ReBid":1,"RoomId":1})")) << archive;
+    EXPECT_TRUE(archive.ends_with(
+        R"("Tra":0,"ReBid":1,"RoomId":1,"GearWeapon":0,"GearClothing":4,"GearBack":0})"))
+        << archive;
 }
 
 TEST_F(SaveFileTest, OldFileMissingMembersReadsBackWithDefaults) {

@@ -134,6 +134,7 @@ def chain():
     recipes, tools = Blocks(len(read_rows("MakeGroup"))), Blocks(len(read_rows("Tool")))
     drop_rows = len(read_rows("Drop"))
     points, others = site_steps()
+    forge_blocks = {}
     star_sites = [i for i, (_, use) in enumerate(SITE_PLAN) if use == "stars"]
     plan = {}
     for k, step in enumerate(ROOM_STEPS):
@@ -150,7 +151,14 @@ def chain():
         entry = dict(reb=gen_home.ROOMS + site, model=world[what],
                      name=names.position(SITE_NAMES[what]))
         block = {"recipes": recipes, "tools": tools}.get(use)
-        first = block.take() if block else None
+        if use == "tools":
+            # A forge keeps one block for all its steps: its tap target after a restart is
+            # made from its slot's row, which names one block (gen_home writes block 0).
+            if site not in forge_blocks:
+                forge_blocks[site] = tools.take()
+            first = forge_blocks[site]
+        else:
+            first = block.take() if block else None
         kind = USE_TYPE[use] if block is None or first is not None else TYPE_STAR
         entry["kind"] = kind
         if kind == TYPE_STAR:

@@ -4,6 +4,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
+#include "progression/StatTools.h"
 #include "shell/DataManager.h"
 #include "shell/SlotBuilder.h"
 #include "shell/ToolsSave.h"
@@ -87,6 +88,7 @@ void UpdatePanelCtrl::NewGame(AcctonModel& account, ::Data& slot) {
     // A slot holds exactly one player record; a stale one in an empty slot is replaced.
     slot.AcctonArchive.assign(1, SlotBuilder::NewRecord(slot.DaName, holder));
     SlotBuilder::FillLists(slot, holder);
+    Tools::UpdateAttack(slot, holder);  // the tools a new game owns count from the start
     const ::Archive record = slot.AcctonArchive.front();
     Tools::UpdateAccount(account);
     UiManager& hub = *UiManager::_Instance;
@@ -105,6 +107,7 @@ void UpdatePanelCtrl::UpgradeSlot(AcctonModel& account, ::Data& slot) {
     // entering a world with none.
     if (slot.AcctonArchive.empty())
         slot.AcctonArchive.push_back(SlotBuilder::NewRecord(slot.DaName, holder));
+    Tools::UpdateAttack(slot, holder);  // tools the upgrade gave count at once
     const std::string scene = SceneOf(slot);
     Hide();
     Tools::UpdateAccount(account);

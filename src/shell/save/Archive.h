@@ -83,6 +83,11 @@ struct Archive {
     int Tra = 0;
     int ReBid = 1;
     int RoomId = 1;  // rooms open
+    // The player figure's own gear, by Weapon, Suit and Back id: what its combat stats count.
+    // Weapon, Clothing and Back above are the companion's look, by Tool position.
+    int GearWeapon = 0;
+    int GearClothing = 4;
+    int GearBack = 0;
 
     Archive() = default;
     Archive(std::string name, int wood, int gold, int crystal, float music, float light,
@@ -102,5 +107,6 @@ struct Archive {
                Pet, Petgrid, Tool, Back, Clothing, ShortcutA, ShortcutB, Hp, MaxHp, PlayerPower,
                MaxPlayerPower, Attack, Defense, PlaceX, PlaceY, PlaceZ, speed, PlayerSence,
                GridNumber, isMount, ShortcutAGrid, ShortcutBGrid, GuideId, GuidePar, Skill, ByTime,
-               Eff, DorN, MaxPile, DjMaxNum, onMet, toMID, Tra, ReBid, RoomId)
+               Eff, DorN, MaxPile, DjMaxNum, onMet, toMID, Tra, ReBid, RoomId, GearWeapon,
+               GearClothing, GearBack)
 };

@@ -1,0 +1,99 @@
+#include "progression/ProgressionContentCheck.h"
+
+#include <string>
+
+#include "platform/scene/Resources.h"
+#include "progression/EquipPanel/EquipPanelCtrl.h"
+#include "progression/ProgressionTools.h"
+#include "progression/StarTiers.h"
+#include "shell/Rows.h"
+
+namespace {
+
+using Problems = std::vector<ContentCheck::Problem>;
+
+constexpr int kToolStep = 6;
+constexpr int kAbilityKinds = 3;  // attack, defence, hit points
+constexpr int kStarTiers = 7;
+
+template <class Row>
+bool InTable(const std::vector<Row>& rows, int position) {
+    return position >= 0 && static_cast<size_t>(position) < rows.size();
+}
+
+void CheckTools(const DataManager& t, Problems& out) {
+    for (size_t i = 0; i < t.tool.size(); ++i) {
+        const ::Tool& tool = t.tool[i];
+        const std::string row = "tool " + std::to_string(i);
+        if (!InTable(t.language, tool.NameTX))
+            out.push_back({"Json/Tool", row + " names text " + std::to_string(tool.NameTX)});
+        if (!InTable(t.icon, tool.IconId))
+            out.push_back({"Json/Tool", row + " shows icon " + std::to_string(tool.IconId)});
+    }
+}
+
+// The tools step from the first row of each level; below 1 % the step is always refused.
+void CheckImprove(const DataManager& t, Problems& out) {
+    for (int level = 1; level <= Tools::kTopStarLevel; ++level) {
+        const ::Improve* row = Rows::FindBy(t.improve, &::Improve::Lv, level);
+        if (!row || row->Rate < 1)
+            out.push_back({"Json/Improve", "level " + std::to_string(level) +
+                                               " has no first row with a chance of 1 % or more"});
+    }
+}
+
+void CheckTexts(const DataManager& t, Problems& out) {
+    for (int kind = 1; kind <= kAbilityKinds; ++kind) {
+        const ::AbiType* row = Rows::FindById(t.abitype, kind);
+        if (!row || !InTable(t.language, row->NameTX))
+            out.push_back({"Json/AbiType", "ability " + std::to_string(kind) + " has no name"});
+    }
+    for (int position :
+         {Tools::kLevelUpText, EquipPanelCtrl::kTooFewCoinsText,
+          EquipPanelCtrl::kTooLittleMaterialText, EquipPanelCtrl::kNoChanceText,
+          EquipPanelCtrl::kChanceText, EquipPanelCtrl::kAtTopText, EquipPanelCtrl::kReachedTopText})
+        if (!InTable(t.language, position) || t.language[size_t(position)].StrShow.empty())
+            out.push_back({"Json/Language", "text " + std::to_string(position) + " is empty"});
+    for (int k = 0; k < kStarTiers; ++k) {
+        const int position = Tools::kFirstStarIcon + k;
+        if (!InTable(t.icon, position) || t.icon[size_t(position)].Picture.empty())
+            out.push_back({"Json/Icon", "star tier " + std::to_string(k) + " has no picture"});
+    }
+}
+
+void CheckForgeStep(const DataManager& t, const ::MapProp& s, Problems& out) {
+    const std::string step = "step " + std::to_string(s.Id);
+    const int block = EquipPanelCtrl::kToolsPerBlock;
+    if (!InTable(t.tool, s.RoomID) || !InTable(t.tool, s.RoomID + block - 1))
+        out.push_back({"Json/MapProp", step + " opens tools from " + std::to_string(s.RoomID)});
+    if (!InTable(t.prop, s.RoomPn))
+        out.push_back({"Json/MapProp", step + " asks for item " + std::to_string(s.RoomPn)});
+    if (!InTable(t.mapreb, s.RebId)) return;  // the build-step check names the slot
+    const ::MapReB& slot = t.mapreb[size_t(s.RebId)];
+    if (slot.ConID != s.RoomID || slot.bookId != s.RoomPn)
+        out.push_back({"Json/MapProp", step + " opens tools " + std::to_string(s.RoomID) +
+                                           " with item " + std::to_string(s.RoomPn) +
+                                           ", its slot after a restart " +
+                                           std::to_string(slot.ConID) + " with item " +
+                                           std::to_string(slot.bookId)});
+}
+
+void CheckTemplates(const eng::Resources& assets, Problems& out) {
+    for (const char* name : {"EquipPanel", "EquipItem", "XingItem", "NewsPanel"})
+        if (!assets.Resolve("Templates", name, {".json"}))
+            out.push_back({"Templates", std::string("no template ") + name});
+}
+
+}  // namespace
+
+std::vector<ContentCheck::Problem> CheckProgression(const DataManager& tables,
+                                                    const eng::Resources& assets) {
+    Problems problems;
+    CheckTools(tables, problems);
+    CheckImprove(tables, problems);
+    CheckTexts(tables, problems);
+    for (const ::MapProp& step : tables.mapprop)
+        if (step.Type == kToolStep) CheckForgeStep(tables, step, problems);
+    CheckTemplates(assets, problems);
+    return problems;
+}
