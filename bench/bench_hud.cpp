@@ -13,7 +13,10 @@
 #include "home/MainPanel/MainPanelView.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "progression/EquipPanel/EquipPanelCtrl.h"
+#include "progression/EquipPanel/EquipPanelManager.h"
 #include "shell/DataManager.h"
+#include "shell/SlotBuilder.h"
 #include "shell/ToolsSave.h"
 #include "shell/UiManager.h"
 
@@ -85,5 +88,28 @@ void BM_HomeFrameWithHudRedraws(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomeFrameWithHudRedraws)->Unit(benchmark::kMicrosecond);
+
+// Opening the tool enhancement panel on a block of four owned tools: the rows, then a tool below
+// the top level (the present and next star strips) and one at it (the max strip), and closing.
+void BM_OpenToolPanel(benchmark::State& state) {
+    HomeWithHud home;
+    UiManager& hub = *UiManager::_Instance;
+    SlotBuilder::FillLists(*hub.playerdata, *DataManager::_Instance);
+    const int levels[EquipPanelCtrl::kToolsPerBlock] = {5, 10, 15, EquipPanelCtrl::kTopLevel};
+    for (int k = 0; k < EquipPanelCtrl::kToolsPerBlock; ++k)
+        hub.playerdata->AcctonTool.at(size_t(k)).Lv = levels[k];
+    for (auto _ : state) {
+        hub.InitEquipPanel();
+        EquipPanelCtrl& ctrl = *hub.EquipPanelManager->EquipPanelctrl;
+        ctrl.Refresh(0, 0);
+        ctrl.EquipRefresh(1, levels[1], 0);
+        ctrl.EquipRefresh(3, levels[3], 0);
+        ctrl.Back();
+        state.PauseTiming();
+        home.engine->Frame(1.0f / 30.0f);  // the rows and stars of this opening are destroyed
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenToolPanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
