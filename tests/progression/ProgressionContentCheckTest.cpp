@@ -1,0 +1,65 @@
+// The checks of tool enhancement and levels pass on the shipped content and name what a broken
+// copy gets wrong: a level the tools cannot step from, a forge that reopens another block after
+// a restart, a tool without a name, a missing banner.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scene/Resources.h"
+#include "progression/ProgressionContentCheck.h"
+#include "shell/ContentCheck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Describe(const std::vector<ContentCheck::Problem>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p.file + ": " + p.reason + "\n";
+    return out;
+}
+
+bool Names(const std::vector<ContentCheck::Problem>& problems, const std::string& file,
+           const std::string& fragment) {
+    for (const auto& p : problems)
+        if (p.file == file && p.reason.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+TEST(ProgressionContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
+    eng::Resources shipped(HOMESTEAD_ASSETS_DIR);
+    DataManager tables;
+    ASSERT_TRUE(ContentCheck::ReadTables(shipped, tables).empty());
+    EXPECT_TRUE(CheckProgression(tables, shipped).empty())
+        << Describe(CheckProgression(tables, shipped));
+
+    fs::path root = fs::temp_directory_path() / "content-check-progression";
+    fs::remove_all(root);
+    fs::create_directories(root / "Templates");
+    for (const char* name : {"EquipPanel", "EquipItem", "XingItem"})
+        fs::copy(fs::path(HOMESTEAD_ASSETS_DIR) / "Templates" / (std::string(name) + ".json"),
+                 root / "Templates");
+    eng::Resources broken(root);
+    for (::Improve& row : tables.improve)
+        if (row.Lv == 7) row.Rate = 0;
+    tables.tool.at(3).NameTX = int(tables.language.size());
+    int forge = -1, forgeSteps = 0;  // the first forge's slot, and the steps that rebuild it
+    for (const ::MapProp& step : tables.mapprop)
+        if (step.Type == 6 && (forge == -1 || step.RebId == forge)) {
+            forge = step.RebId;
+            ++forgeSteps;
+        }
+    ASSERT_GE(forge, 0);
+    tables.mapreb.at(size_t(forge)).ConID += 4;
+    const auto problems = CheckProgression(tables, broken);
+    fs::remove_all(root);
+    EXPECT_TRUE(Names(problems, "Json/Improve", "level 7 ")) << Describe(problems);
+    EXPECT_TRUE(Names(problems, "Json/Tool", "tool 3 names text")) << Describe(problems);
+    EXPECT_TRUE(Names(problems, "Json/MapProp", "its slot after a restart")) << Describe(problems);
+    EXPECT_TRUE(Names(problems, "Templates", "NewsPanel")) << Describe(problems);
+    EXPECT_EQ(problems.size(), size_t(3 + forgeSteps)) << Describe(problems);
+}
+
+}  // namespace
