@@ -99,7 +99,7 @@ void PayPending(UiManager& hub) {
             MaxEnergyReward();
             break;
         case AdRewardKind::UnlockStep:
-            RewardRoutineMissing(kind, "Tools::AdReb");
+            AdReb(2, hub.keji);
             hub.dreamType = AdRewardKind::None;
             hub.keji = 0;
             ReportChargeDone(hub);

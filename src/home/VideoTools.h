@@ -52,6 +52,10 @@ void AdRewardDispatch();
 // MainPanelCtrl::FreeBu takes it free). False, with a debug line, when the scene has no HUD.
 bool RunBuildStep(void (MainPanelCtrl::*step)());
 
+// Kind 2: unlock step `k` (1..24) taken free; anything but `type` 2 or a step outside 1..24 does
+// nothing.
+void AdReb(int type, int k);
+
 // Kind 4: ten times the offline earnings `Tim` stored at the offer, through the coin rules.
 void AdLx(int64_t Tim);
 

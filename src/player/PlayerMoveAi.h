@@ -35,4 +35,7 @@ public:
 
     ENG_FIELDS(Speed, isStorageLocation, isBusy, goName, Hp, speedplot, Rotspeedplot)
     ENG_METHODS(plot, Rotplot)
+
+    // Picks the figure's target anew; the figure picks none until its actions come.
+    void FindEB() {}
 };

@@ -3,6 +3,7 @@
 #include "guests/GuestContentCheck.h"
 #include "guests/VehicleContentCheck.h"
 #include "home/HomeContentCheck.h"
+#include "home/OrderAndUnlockContentCheck.h"
 #include "home/ProfileContentCheck.h"
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
@@ -62,7 +63,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
           CheckBuildSteps(tables, assets), CheckItemReferences(tables),
           CheckPicturesAndSounds(tables, assets), CheckProfileReferences(tables),
-          CheckProgression(tables, assets)})
+          CheckProgression(tables, assets), CheckOrdersAndUnlocks(tables)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -37,6 +37,7 @@ class HeadPanelManager;
 class PrayPanelManager;
 class WhiteToPanelManager;
 class MainPanelManager;
+class ReBuildPanelManager;
 class InventoryPanelManager;
 class GuidePanelManager;
 class SetPanelManager;
@@ -110,6 +111,9 @@ public:
     eng::Ref<::PrayPanelManager> PrayPanelManager;
     eng::Ref<eng::Object> MainPanel;
     eng::Ref<::MainPanelManager> MainPanelManager;
+    eng::Ref<eng::Object> ReBuildPanel;
+    eng::Ref<::ReBuildPanelManager> ReBuildPanelManager;
+    eng::Ref<eng::Object> MakePanel;
     eng::Ref<eng::Object> SetPanel;
     eng::Ref<::SetPanelManager> SetPanelManager;
     eng::Ref<eng::Object> AccoutDesPanel;
@@ -277,6 +281,8 @@ public:
     void InitNameShow(const std::string& str, const glm::vec3& pos);
     void InitPrayPanel();       // defined beside the build-step confirmation panel
     void InitMainPanel();       // defined beside the HUD
+    void InitReBuildPanel();    // the unlock steps
+    void InitMakePanel();       // the production list
     void InitSetPanel();        // settings
     void InitAccoutDesPanel();  // the profile; a reopen redraws it
     void InitRenamePanel();     // renaming, from the profile
@@ -301,10 +307,10 @@ public:
     void Ggao();
 
     ENG_METHODS(Init, IntoJson, SetMainCameraEff, InitUpdatePanel, InitHintPanel, InitHeadPanel,
-                InitMainPanel, InitSetPanel, InitAccoutDesPanel, InitRenamePanel,
-                InitInventoryPanel, InitRegisterPanel, InitNewRegPanel, InitFindPanel,
-                InitNewPasswrodPanel, InitSelectPanel, InitSelectServerPanel, InitArchivePanel,
-                Kaif, Kai, Ggao)
+                InitMainPanel, InitReBuildPanel, InitMakePanel, InitSetPanel, InitAccoutDesPanel,
+                InitRenamePanel, InitInventoryPanel, InitRegisterPanel, InitNewRegPanel,
+                InitFindPanel, InitNewPasswrodPanel, InitSelectPanel, InitSelectServerPanel,
+                InitArchivePanel, Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

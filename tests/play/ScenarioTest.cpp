@@ -352,3 +352,18 @@ TEST_F(Scenario, TheSavedPackHoldsOneRecordPerItemForANewGameAndAnOldSave) {
         }
     }
 }
+
+// A saved home at build step 3 takes its first unlock step from the HUD's button, and the file
+// holds the step, the ruin's model and the raised value.
+TEST_F(Scenario, TheFirstUnlockStepIsBoughtFromTheHud) {
+    const std::string save = HOMESTEAD_TEST_DATA "/unlock.save.json";
+    Played run = Play(HOMESTEAD_TEST_DATA "/unlock.play", {"--save", save}, true);
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    auto text = AccountFile::ReadText(root_ / ("data" + std::to_string(runs_)) / "Accout.txt");
+    auto accounts = AccountFile::Parse(text.text);
+    ASSERT_TRUE(accounts);
+    const ::Data& slot = accounts->at(0).AcctonData.at(0);
+    EXPECT_EQ(slot.AcctonArchive.at(0).NOpId, 2);
+    EXPECT_EQ(slot.AcctonArchive.at(0).LV, 2);
+    EXPECT_EQ(slot.completed.at(18).Npcid, 14);
+}

@@ -54,7 +54,10 @@ TOOL_MATERIAL = 0  # the item the forge asks for with each enhancement
 # close the panel at once, so such a step could never be bought).
 PANEL_ICON = 1
 NOT_ENOUGH_COINS = 7  # the Language position of the build button's toast
-DROPS_FIRST, DROPS_EVERY = 2, 6  # order-bubble drop rows: 2 at step 1, one more every 6 steps
+# Order bubbles draw among the first `Go` drop rows, four a room in room order (the raw goods
+# found there); a step's row counts the rooms built before it, so every bubble asks for an item
+# the player can find by then.
+DROPS_PER_ROOM, POSITIONAL_DROPS = 4, 40
 
 ROOM_NAMES = ["Guest room %d" % k for k in range(1, gen_home.ROOMS)]
 SITE_NAMES = {"kitchen": "Kitchen", "workshop": "Workshop", "forge": "Forge", "garden": "Garden",
@@ -132,7 +135,7 @@ def chain():
     names.fill(NOT_ENOUGH_COINS, "Not enough coins")
     world = {key: value[0] for key, value in gen_home.WORLD.items()}
     recipes, tools = Blocks(len(read_rows("MakeGroup"))), Blocks(len(read_rows("Tool")))
-    drop_rows = len(read_rows("Drop"))
+    drop_rows = min(POSITIONAL_DROPS, len(read_rows("Drop")))
     points, others = site_steps()
     forge_blocks = {}
     star_sites = [i for i, (_, use) in enumerate(SITE_PLAN) if use == "stars"]
@@ -172,7 +175,8 @@ def chain():
         plan[step] = entry
     rows = []
     for step in range(1, STEPS + 1):
-        drops = min(drop_rows, DROPS_FIRST + (step - 1) // DROPS_EVERY)
+        rooms_built = 1 + sum(1 for opens in ROOM_STEPS if opens < step)  # with the front hall
+        drops = min(drop_rows, DROPS_PER_ROOM * rooms_built)
         rows.append(row(step, drops=drops, **plan[step]))
     return rows, names
 

@@ -234,7 +234,6 @@ void MainPanelCtrl::StartBubbles() {
 }
 
 // The bubbles themselves arrive with the order feature; until then the timer offers none.
-void MainPanelCtrl::MakeDd() {}
 
 // --- stars
 

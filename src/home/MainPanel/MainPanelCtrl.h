@@ -65,7 +65,10 @@ public:
 
     // --- order bubbles: one offered after 1 s and then every 3 s
     void StartBubbles();
+    // Makes at most one bubble (MainPanelCtrlBubbles.cpp).
     void MakeDd();
+    // A bubble has shrunk away: its count is freed.
+    void OverDd();
 
     // --- unlock-step button and the trip badge
     void OpBo();
@@ -98,6 +101,7 @@ public:
     void Set();
     void Pac();
     void PlaAcc();
+    void Op();
 
     // --- hooks the other subsystems call at fixed moments; nothing on the HUD follows them
     void NumRefresh() {}
@@ -130,9 +134,9 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, Pac, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips,
-                TimeEp, MakeDd, AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull,
-                MainPropIcon, Joystick)
+    ENG_METHODS(Set, PlaAcc, Pac, Op, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD,
+                MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh,
+                DiaryR, PackFull, MainPropIcon, Joystick)
 
 private:
     ::Archive& Record() const;

@@ -4,6 +4,8 @@
 #include "home/InventoryPanel/InventoryPanelCtrl.h"
 #include "home/InventoryPanel/InventoryPanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
+#include "home/ReBuildPanel/ReBuildPanelCtrl.h"
+#include "home/ReBuildPanel/ReBuildPanelManager.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelManager.h"
 #include "shell/UiManager.h"
@@ -22,6 +24,14 @@ void MainPanelCtrl::Pac() {
     hub->InitPackPanel();
     if (hub->PackPanelManager && hub->PackPanelManager->PackPanelctrl)
         hub->PackPanelManager->PackPanelctrl->RefreshTwo();
+}
+
+void MainPanelCtrl::Op() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return;
+    hub->InitReBuildPanel();
+    if (hub->ReBuildPanelManager && hub->ReBuildPanelManager->ReBuildPanelctrl)
+        hub->ReBuildPanelManager->ReBuildPanelctrl->Refreshc();
 }
 
 void MainPanelCtrl::OpenOfflineEarnings() {
