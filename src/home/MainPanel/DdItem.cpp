@@ -24,11 +24,6 @@ UiManager& Hub() {
     return *UiManager::_Instance;
 }
 
-MainPanelCtrl* Hud() {
-    UiManager& hub = Hub();
-    return hub.MainPanelManager ? hub.MainPanelManager->MainPanelctrl.get() : nullptr;
-}
-
 }  // namespace
 
 void DdItem::Start() {
@@ -64,7 +59,7 @@ void DdItem::PointToSource() {
 void DdItem::Pay() {
     UiManager& hub = Hub();
     ::Archive& r = hub.PlayerRecord();
-    MainPanelCtrl* hud = Hud();
+    MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     if (r.NBuId == kTripGuideStep && hud) hud->ZyOver();
     m = false;
     eng::At(hub.playerdata->AcctonProp, Prop, "AcctonProp").Quantity -= Num;
@@ -83,7 +78,7 @@ void DdItem::GoMap() {
     ::Archive& r = hub.PlayerRecord();
     if (item.Hp == r.ShortcutAGrid) return;  // that room is in view already
     r.ShortcutAGrid = item.Hp;
-    if (MainPanelCtrl* hud = Hud()) {
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) {
         hud->ToMap();
         hud->ShowMn();
     }

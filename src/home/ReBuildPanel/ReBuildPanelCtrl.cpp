@@ -39,11 +39,6 @@ UiManager& Hub() {
     return *UiManager::_Instance;
 }
 
-MainPanelCtrl* Hud() {
-    UiManager& hub = Hub();
-    return hub.MainPanelManager ? hub.MainPanelManager->MainPanelctrl.get() : nullptr;
-}
-
 const ::Matrix& Step(int k) {
     return eng::At(DataManager::_Instance->matrix, k - 1, "Matrix");
 }
@@ -147,7 +142,7 @@ void ReBuildPanelCtrl::BackBtn() {
 }
 
 void ReBuildPanelCtrl::ToMap() {
-    if (MainPanelCtrl* hud = Hud()) hud->ToMap();
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->ToMap();
 }
 
 void ReBuildPanelCtrl::TurnViewTo(int room, bool logOld) {
@@ -156,7 +151,7 @@ void ReBuildPanelCtrl::TurnViewTo(int room, bool logOld) {
     if (logOld)
         eng::Log::Debug("unlock step: the view was on room " + std::to_string(r.ShortcutAGrid));
     r.ShortcutAGrid = room;
-    if (MainPanelCtrl* hud = Hud()) {
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) {
         hud->ToMap();
         hud->ShowMn();
     }
@@ -164,7 +159,7 @@ void ReBuildPanelCtrl::TurnViewTo(int room, bool logOld) {
 
 void ReBuildPanelCtrl::ApplyEffect(int type, int ep) {
     ::Archive& r = Hub().PlayerRecord();
-    MainPanelCtrl* hud = Hud();
+    MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     switch (type) {
         case 1:
             r.LV += ep;
@@ -208,7 +203,7 @@ void ReBuildPanelCtrl::SwapRuin(int slot, int model) {
 }
 
 void ReBuildPanelCtrl::RefreshUnlockButton() {
-    if (MainPanelCtrl* hud = Hud()) {
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) {
         hud->OpBo();
         hud->ShowBtn();
     }
@@ -257,7 +252,7 @@ bool ReBuildPanelCtrl::PayRepair() {
     }
     TakeIngredients();
     r.Gold -= static_cast<int>(Gold);
-    if (MainPanelCtrl* hud = Hud()) hud->NumRefresh();
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->NumRefresh();
     return true;
 }
 
@@ -393,7 +388,7 @@ void ReBuildPanelCtrl::ReGuidTwo() {
 }
 
 void ReBuildPanelCtrl::GuideR() {
-    if (MainPanelCtrl* hud = Hud()) hud->DiaryR();
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->DiaryR();
     Tools::SaveAccountInPlay();
     CancelInvoke("GuideR");
 }
