@@ -1,5 +1,9 @@
 #include "shell/ContentCheck.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "guests/GuestContentCheck.h"
 #include "guests/VehicleContentCheck.h"
 #include "home/HomeContentCheck.h"
@@ -14,6 +18,29 @@
 #include "world/WorldContentCheck.h"
 
 namespace {
+
+// Tables read by code whose rows come with the work that builds their readers: their emptiness is
+// not reported yet. Whoever fills one takes it out of this list.
+constexpr std::string_view kReadersBeingBuilt[] = {
+    "Json/Button",    "Json/Object",  "Json/Item",  "Json/ItemType", "Json/ItemKind",
+    "Json/Attribute",                                // build mode
+    "Json/Convey",    "Json/WMap",                   // travel between maps
+    "Json/MakeGroup", "Json/Talent",  "Json/Study",  // talents, study and crafting
+    "Json/Plot",      "Json/Drama",                  // the opening cutscene
+    "Json/NiuDan",                                   // the capsule draw
+    "Json/Toil",                                     // gathering: no resource is placed yet
+    "Json/Suit",      "Json/Pet",     "Json/Back",  "Json/Weapon",   "Json/Guide",
+    "Json/InnOrder",  "Json/InnMenu", "Json/Family"};  // being written now
+
+bool BeingBuilt(std::string_view resource) {
+    return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
+           std::end(kReadersBeingBuilt);
+}
+
+bool ReadByGame(std::string_view resource) {
+    return std::find(std::begin(TableList::kReadByGame), std::end(TableList::kReadByGame),
+                     resource) != std::end(TableList::kReadByGame);
+}
 
 template <class Row>
 void CheckIds(const char* file, const std::vector<Row>& rows,
@@ -54,16 +81,31 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckIdsArePositions(const Data
     return problems;
 }
 
+std::vector<ContentCheck::Problem> ContentCheck::CheckReadTablesHaveRows(
+    const DataManager& tables) {
+    std::vector<Problem> problems;
+    TableList::ForEach(tables, [&](const char* resource, const auto& list) {
+        if (BeingBuilt(resource)) {
+            if (!list.empty())
+                problems.push_back({resource, "has rows: take it out of the being-built list"});
+        } else if (ReadByGame(resource) && list.empty()) {
+            problems.push_back({resource, "is read by the game but has no rows"});
+        }
+    });
+    return problems;
+}
+
 std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem::path& assetsDir) {
     eng::Resources assets(assetsDir);
     DataManager tables;
     std::vector<Problem> problems = ReadTables(assets, tables);
     for (const std::vector<Problem>& more :
-         {CheckIdsArePositions(tables), CheckWorldReferences(tables, assets),
-          CheckGuestReferences(tables, assets), CheckVehicleReferences(tables),
-          CheckBuildSteps(tables, assets), CheckItemReferences(tables),
-          CheckPicturesAndSounds(tables, assets), CheckProfileReferences(tables),
-          CheckProgression(tables, assets), CheckOrdersAndUnlocks(tables)})
+         {CheckIdsArePositions(tables), CheckReadTablesHaveRows(tables),
+          CheckWorldReferences(tables, assets), CheckGuestReferences(tables, assets),
+          CheckVehicleReferences(tables), CheckBuildSteps(tables, assets),
+          CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
+          CheckProfileReferences(tables), CheckProgression(tables, assets),
+          CheckOrdersAndUnlocks(tables)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }
