@@ -15,6 +15,8 @@ using Problems = std::vector<ContentCheck::Problem>;
 constexpr int kToolStep = 6;
 constexpr int kAbilityKinds = 3;  // attack, defence, hit points
 constexpr int kStarTiers = 7;
+// The Tool rows' blocks (Tool::Type) of the weapons, outfits, back ornaments and pets.
+constexpr int kWeaponTools = 1, kSuitTools = 2, kBackTools = 3, kPetTools = 5;
 
 template <class Row>
 bool InTable(const std::vector<Row>& rows, int position) {
@@ -30,6 +32,31 @@ void CheckTools(const DataManager& t, Problems& out) {
         if (!InTable(t.icon, tool.IconId))
             out.push_back({"Json/Tool", row + " shows icon " + std::to_string(tool.IconId)});
     }
+}
+
+// The companion's look reads Archive::Weapon, Clothing, Back and Pet as Tool positions and the
+// wardrobe writes row ids there: each piece's Id is the position of its own tool, of its block.
+template <class Row>
+void CheckGear(const DataManager& t, const char* file, const std::vector<Row>& rows, int toolType,
+               Problems& out) {
+    for (const Row& piece : rows) {
+        const std::string row = std::string("piece ") + std::to_string(piece.Id);
+        if (!InTable(t.tool, piece.Id) || t.tool[size_t(piece.Id)].Type != toolType)
+            out.push_back({file, row + " is no tool of its kind"});
+        if (!InTable(t.language, piece.NameTX) || !InTable(t.icon, piece.IconId))
+            out.push_back({file, row + " has no name or no icon"});
+    }
+}
+
+void CheckGear(const DataManager& t, const eng::Resources& assets, Problems& out) {
+    CheckGear(t, "Json/Weapon", t.weapon, kWeaponTools, out);
+    CheckGear(t, "Json/Suit", t.suit, kSuitTools, out);
+    CheckGear(t, "Json/Back", t.back, kBackTools, out);
+    CheckGear(t, "Json/Pet", t.pet, kPetTools, out);
+    for (const ::Suit& suit : t.suit)
+        if (!suit.Model.empty() && !assets.Resolve("Templates", suit.Model, {".json"}))
+            out.push_back({"Json/Suit", "piece " + std::to_string(suit.Id) + " wears no template " +
+                                            suit.Model});
 }
 
 // The tools step from the first row of each level; below 1 % the step is always refused.
@@ -91,6 +118,7 @@ std::vector<ContentCheck::Problem> CheckProgression(const DataManager& tables,
     Problems problems;
     CheckTools(tables, problems);
     CheckImprove(tables, problems);
+    CheckGear(tables, assets, problems);
     CheckTexts(tables, problems);
     for (const ::MapProp& step : tables.mapprop)
         if (step.Type == kToolStep) CheckForgeStep(tables, step, problems);

@@ -19,18 +19,21 @@
 
 namespace {
 
-// Tables read by code whose rows come with the work that builds their readers: their emptiness is
-// not reported yet. Whoever fills one takes it out of this list.
+// Tables that some code reads but whose rows belong to the work that builds their real readers, so
+// that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
+// one takes it out of this list.
 constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Button",    "Json/Object",  "Json/Item",  "Json/ItemType", "Json/ItemKind",
-    "Json/Attribute",                                // build mode
-    "Json/Convey",    "Json/WMap",                   // travel between maps
-    "Json/MakeGroup", "Json/Talent",  "Json/Study",  // talents, study and crafting
-    "Json/Plot",      "Json/Drama",                  // the opening cutscene
-    "Json/NiuDan",                                   // the capsule draw
-    "Json/Toil",                                     // gathering: no resource is placed yet
-    "Json/Suit",      "Json/Pet",     "Json/Back",  "Json/Weapon",   "Json/Guide",
-    "Json/InnOrder",  "Json/InnMenu", "Json/Family"};  // being written now
+    "Json/Button",    "Json/Object", "Json/Item",  "Json/ItemType", "Json/ItemKind",
+    "Json/Attribute",                               // build mode
+    "Json/Convey",    "Json/WMap",                  // travel between maps
+    "Json/MakeGroup", "Json/Talent", "Json/Study",  // talents, study and crafting
+    "Json/Plot",      "Json/Drama",                 // the opening cutscene
+    "Json/NiuDan",                                  // the capsule draw
+    "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
+    "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
+    "Json/InnOrder",  // guest orders and the mailbox: no inn takes orders yet
+    "Json/InnMenu",   // (the same)
+    "Json/Family"};   // family members and recruiting: no recruitable villager is placed yet
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=

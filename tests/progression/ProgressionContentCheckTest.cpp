@@ -1,6 +1,7 @@
 // The checks of tool enhancement and levels pass on the shipped content and name what a broken
 // copy gets wrong: a level the tools cannot step from, a forge that reopens another block after
-// a restart, a tool without a name, a missing banner.
+// a restart, a tool without a name, a missing banner, a weapon that is not its tool, an outfit
+// without its template.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,10 +42,15 @@ TEST(ProgressionContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
     for (const char* name : {"EquipPanel", "EquipItem", "XingItem"})
         fs::copy(fs::path(HOMESTEAD_ASSETS_DIR) / "Templates" / (std::string(name) + ".json"),
                  root / "Templates");
+    fs::create_directories(root / "Templates/Obj/Player");
+    fs::copy(fs::path(HOMESTEAD_ASSETS_DIR) / "Templates/Obj/Player/Player001.json",
+             root / "Templates/Obj/Player");
     eng::Resources broken(root);
     for (::Improve& row : tables.improve)
         if (row.Lv == 7) row.Rate = 0;
     tables.tool.at(3).NameTX = int(tables.language.size());
+    tables.weapon.at(1).Id = 5;  // the position of an outfit: the companion would wear the sword
+    tables.suit.at(2).Model = "Obj/Player/Nobody";
     int forge = -1, forgeSteps = 0;  // the first forge's slot, and the steps that rebuild it
     for (const ::MapProp& step : tables.mapprop)
         if (step.Type == 6 && (forge == -1 || step.RebId == forge)) {
@@ -59,7 +65,11 @@ TEST(ProgressionContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
     EXPECT_TRUE(Names(problems, "Json/Tool", "tool 3 names text")) << Describe(problems);
     EXPECT_TRUE(Names(problems, "Json/MapProp", "its slot after a restart")) << Describe(problems);
     EXPECT_TRUE(Names(problems, "Templates", "NewsPanel")) << Describe(problems);
-    EXPECT_EQ(problems.size(), size_t(3 + forgeSteps)) << Describe(problems);
+    EXPECT_TRUE(Names(problems, "Json/Weapon", "piece 5 is no tool of its kind"))
+        << Describe(problems);
+    EXPECT_TRUE(Names(problems, "Json/Suit", "wears no template Obj/Player/Nobody"))
+        << Describe(problems);
+    EXPECT_EQ(problems.size(), size_t(5 + forgeSteps)) << Describe(problems);
 }
 
 }  // namespace
