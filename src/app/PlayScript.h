@@ -4,7 +4,8 @@
 //   frames N
 //   until PATH active true|false [S]   frames until it holds; fails after S game seconds (60)
 //   until PATH text VALUE [S]          (a VALUE ending in a number is written in quotes)
-//   tap PATH                click the widget at that object path (Canvas/MainPanel/Bg/Bu)
+//   tap PATH                click the widget at that object path (Canvas/MainPanel/Bg/Bu), or
+//                           a world object's (Srt/12) where the main camera shows it
 //   type PATH TEXT          type TEXT (rest of the line) into the input field at PATH
 //   touch X Y               a tap at a screen point
 //   swipe X1 Y1 X2 Y2 S     a drag over S seconds

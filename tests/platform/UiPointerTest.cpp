@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/input/PointerDriver.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RaycastFilter.h"
@@ -194,6 +195,43 @@ TEST(UiPointer, ATapOnNoWidgetGoesToTheWorldObjectTheCameraRayHits) {
     rays.clear();
     eng::PointerDriver::Touch(*ui.t.engine, 140, 360);
     EXPECT_TRUE(rays.empty());
+}
+
+TEST(UiPointer, ATapByPathOnAWorldObjectPressesWhereTheMainCameraShowsIt) {
+    UiFixture ui;
+    eng::Object* cam = ui.t.scene().CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<eng::Camera>();
+    // The tap area sits on the model, above the object's own position.
+    eng::Object* stall = ui.t.scene().CreateObject("Stall");
+    stall->SetPosition({3, -2, 12});
+    eng::Object* model = ui.t.scene().CreateObject("Model", stall);
+    model->AddComponent<eng::BoxCollider>()->center = {0, 2, 0};
+    ui.Listen(stall, eng::kPointerClick);
+    ui.t->RunFrames(1);
+
+    EXPECT_TRUE(eng::PointerDriver::TapObject(*ui.t.engine, stall));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Stall click over Model"}));
+    // By the path of the part under the tap area's holder as well.
+    eng::Object* sign = ui.t.scene().CreateObject("Sign", model);
+    EXPECT_TRUE(eng::PointerDriver::TapObject(*ui.t.engine, sign));
+    EXPECT_EQ(ui.log.size(), 2u);
+
+    // A widget over it takes the finger, as it would a player's.
+    glm::vec3 p = eng::Camera::main()->WorldToScreenPoint({3, 0, 12});
+    eng::Object* hud = ui.Widget("Hud", nullptr, {p.x - 640, p.y - 360}, {80, 80});
+    ui.Listen(hud, eng::kPointerClick);
+    EXPECT_FALSE(eng::PointerDriver::TapObject(*ui.t.engine, stall));
+    EXPECT_EQ(ui.log.back(), "Hud click over Hud");
+    EXPECT_TRUE(eng::Log::Contains("tap Stall: covered by Canvas/Hud"));
+
+    // Behind the camera there is nothing to press.
+    hud->SetActive(false);
+    stall->SetPosition({0, 0, -5});
+    const size_t before = ui.log.size();
+    EXPECT_FALSE(eng::PointerDriver::TapObject(*ui.t.engine, stall));
+    EXPECT_EQ(ui.log.size(), before);
+    EXPECT_TRUE(eng::Log::Contains("tap Stall: out of the main camera's view"));
 }
 
 namespace {

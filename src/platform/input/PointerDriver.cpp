@@ -6,8 +6,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 namespace eng {
 namespace {
@@ -27,22 +32,66 @@ bool Answers(Object* hit) {
            FindPointerHandler(hit, kPointerUp);
 }
 
+glm::vec3 Middle(const Collider& c) {
+    WorldShape shape = c.ComputeWorldShape();
+    return (shape.min + shape.max) * 0.5f;
+}
+
+// Where a finger touches a world object: the middle of its tap area (the first live collider
+// on it or below it, else the nearest one holding it), else its position.
+glm::vec3 WorldAimOf(Object* object) {
+    for (auto* c : object->GetComponentsInChildren<Collider>())
+        if (c->live()) return Middle(*c);
+    for (Object* o = object->parent(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Collider>(); c && c->live()) return Middle(*c);
+    return object->position();
+}
+
+// The screen point over a world object seen by the main camera; nullopt (and why) when the
+// object is behind the camera, off the screen or there is no camera.
+std::optional<glm::vec2> ScreenPointOf(Object* object, std::string& why) {
+    Camera* cam = Camera::main();
+    if (!cam) {
+        why = "no main camera";
+        return std::nullopt;
+    }
+    glm::vec3 p = cam->WorldToScreenPoint(WorldAimOf(object));
+    if (p.z <= cam->nearClipPlane || p.x < 0 || p.y < 0 || p.x >= Screen::width() ||
+        p.y >= Screen::height()) {
+        why = "out of the main camera's view";
+        return std::nullopt;
+    }
+    return glm::vec2(p.x, p.y);
+}
+
+bool Reaches(Object* hit, Object* object, bool world) {
+    if (!hit) return false;
+    if (hit == object || hit->IsChildOf(object)) return true;
+    // A world object's tap area may sit on the part that holds it.
+    return world && object->IsChildOf(hit);
+}
+
 }  // namespace
 
 bool PointerDriver::TapObject(Engine& engine, Object* object) {
-    auto rect = object ? RectTransform::ScreenRectOf(object) : std::nullopt;
-    if (!rect) {
-        Log::Debug("tap " + (object ? object->Path() : std::string("?")) + ": not on a canvas");
+    if (!object) return false;
+    auto rect = RectTransform::ScreenRectOf(object);
+    const bool world = !rect && !object->GetComponentInParent<Canvas>();
+    std::string why = "not on a canvas";
+    std::optional<glm::vec2> at = rect    ? std::optional(rect->center())
+                                  : world ? ScreenPointOf(object, why)
+                                          : std::nullopt;
+    if (!at) {
+        Log::Debug("tap " + object->Path() + ": " + why);
         return false;
     }
-    glm::vec2 at = rect->center();
-    Object* hit = EventSystem::Of(engine).RaycastUI(at);
-    bool reached = hit && (hit == object || hit->IsChildOf(object));
+    Object* hit = EventSystem::Of(engine).PointerTargetAt(*at);
+    bool reached = Reaches(hit, object, world);
     bool answers = reached && Answers(hit);
     if (!reached)
         Log::Debug("tap " + object->Path() + ": " +
-                   (hit ? "covered by " + hit->Path() : std::string("no widget there")));
-    Tap(engine, at);
+                   (hit ? "covered by " + hit->Path() : std::string("nothing there")));
+    Tap(engine, *at);
     return answers;
 }
 

@@ -10,9 +10,13 @@ class Engine;
 class Object;
 
 struct PointerDriver {
-    // A tap at the centre of the object's rectangle. True if the tap reached the object (or
-    // something inside it) and something there answers a tap; false when the object is on no
-    // canvas, is covered by another widget (which then gets the tap), or nothing answers.
+    // A tap at the centre of the object's rectangle, or for a world object (one without a
+    // rectangle) at the middle of its collider (else its position) as the main camera shows it,
+    // so the press goes through the widgets and the camera's ray cast as a finger's would. True
+    // if the tap reached the object (or something inside it, or for a world object the part
+    // holding it) and something there answers a tap; false when the widget is on no canvas or
+    // the world object out of view (no tap then), when it is covered by something else (which
+    // then gets the tap), or nothing answers.
     static bool TapObject(Engine& engine, Object* object);
     static void Touch(Engine& engine, float x, float y);
     static void Swipe(Engine& engine, float x1, float y1, float x2, float y2, float seconds);

@@ -124,6 +124,11 @@ Object* EventSystem::RaycastUI(glm::vec2 point) const {
     return nullptr;
 }
 
+Object* EventSystem::PointerTargetAt(glm::vec2 point) const {
+    PointerEvent ignored;
+    return HitAt(point, ignored);
+}
+
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     if (pointerId < 0) return RaycastUI(Input::mousePosition()) != nullptr;
     for (auto& t : Input::touches())

@@ -48,6 +48,9 @@ public:
 
     // The topmost raycast target on any canvas at a screen point, or nullptr.
     Object* RaycastUI(glm::vec2 screenPoint) const;
+    // What a press at a screen point reaches: the topmost widget, else the world object the
+    // main camera's ray hits; nullptr for nothing.
+    Object* PointerTargetAt(glm::vec2 screenPoint) const;
     // Whether the pointer is over a widget: a finger by id, or -1 for the mouse position.
     bool IsPointerOverUI(int pointerId = -1) const;
 
