@@ -1,14 +1,11 @@
 // Coming back after an hour and changing the settings, played headless from saved games as a
 // player would, and checked in what the save file holds afterwards.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "app/GameApp.h"
-#include "shell/ToolsSave.h"
+#include "common/HeadlessGameTest.h"
 #include "shell/save/AccountFile.h"
 
 namespace fs = std::filesystem;
@@ -18,46 +15,27 @@ namespace {
 const std::string kData = HOMESTEAD_TEST_DATA;
 const std::string kClock = "2026-12-27T11:00:00";  // an hour after the save's last visit
 
-class ComingBack : public testing::Test {
+class ComingBack : public HeadlessGameTest {
 protected:
-    void SetUp() override {
-        data_ = fs::temp_directory_path() /
-                ("homestead-back-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        Tools::AccountStr.clear();
-    }
-    void TearDown() override {
-        Tools::AccountStr.clear();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
-
     // Plays `script` headless over this test's data folder; the runner's exit status.
     int Play(const std::string& script, bool withSave = true) {
         std::vector<std::string> args{
-            "--headless", "--seed",    "3", "--data-dir", data_.string(),      "--clock",
+            "--headless", "--seed",    "3", "--data-dir", dir_.string(),       "--clock",
             kClock,       "--seconds", "0", "--play",     kData + "/" + script};
         if (withSave) args.insert(args.end(), {"--save", kData + "/away.save.json"});
-        std::string error;
-        auto cl = CommandLine::Parse(args, &error);
-        EXPECT_TRUE(cl) << error;
-        std::ostringstream out, err;
-        const int code = cl ? RunHeadless(*cl, out, err) : -1;
-        out_ = out.str();
-        Tools::AccountStr.clear();
-        return code;
+        Played run = RunGame(args);
+        out_ = run.out;
+        return run.code;
     }
 
     ::Archive FileRecord() {
-        auto text = AccountFile::ReadText(data_ / "Accout.txt");
+        auto text = AccountFile::ReadText(dir_ / "Accout.txt");
         auto accounts = AccountFile::Parse(text.text);
         EXPECT_TRUE(accounts);
         return accounts ? accounts->at(0).AcctonData.at(0).AcctonArchive.at(0) : ::Archive{};
     }
     bool Printed(const std::string& part) const { return out_.find(part) != std::string::npos; }
 
-    fs::path data_;
     std::string out_;
 };
 
@@ -80,8 +58,8 @@ TEST_F(ComingBack, AVideoPaysTheHourTenTimes) {
 }
 
 TEST_F(ComingBack, WithoutVideosTheOfferStaysOpenAndCanStillBeCollected) {
-    fs::create_directories(data_);
-    std::ofstream(data_ / "videos.json") << R"({"loadVideos": false})";
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "videos.json") << R"({"loadVideos": false})";
     ASSERT_EQ(Play("away-novideo.play"), 0) << out_;
     EXPECT_TRUE(Printed("toast: No video is ready yet")) << out_;
 }

@@ -2,14 +2,12 @@
 // an item used from its row, and the capacity raised by a video; checked on screen, in the
 // analytics file and in what the save file holds afterwards.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/GameApp.h"
-#include "shell/ToolsSave.h"
+#include "common/HeadlessGameTest.h"
 #include "shell/save/AccountFile.h"
 
 namespace fs = std::filesystem;
@@ -19,52 +17,33 @@ namespace {
 const std::string kData = HOMESTEAD_TEST_DATA;
 const std::string kRows = "Canvas/PackPanel/Bg/Pack/Scroll View/Viewport/Content/";
 
-class PackInPlay : public testing::Test {
+class PackInPlay : public HeadlessGameTest {
 protected:
-    void SetUp() override {
-        data_ = fs::temp_directory_path() /
-                ("homestead-pack-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        Tools::AccountStr.clear();
-    }
-    void TearDown() override {
-        Tools::AccountStr.clear();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
-
     int Play(const std::string& script, const std::string& save, bool dev = false) {
         std::vector<std::string> args{
-            "--headless",          "--seed",    "3", "--data-dir", data_.string(),       "--clock",
+            "--headless",          "--seed",    "3", "--data-dir", dir_.string(),        "--clock",
             "2026-12-27T11:00:00", "--seconds", "0", "--play",     kData + "/" + script, "--save",
             kData + "/" + save};
         if (dev) args.push_back("--dev");
-        std::string error;
-        auto cl = CommandLine::Parse(args, &error);
-        EXPECT_TRUE(cl) << error;
-        std::ostringstream out, err;
-        const int code = cl ? RunHeadless(*cl, out, err) : -1;
-        out_ = out.str();
-        Tools::AccountStr.clear();
-        return code;
+        Played run = RunGame(args);
+        out_ = run.out;
+        return run.code;
     }
 
     ::Data FileSlot() {
-        auto text = AccountFile::ReadText(data_ / "Accout.txt");
+        auto text = AccountFile::ReadText(dir_ / "Accout.txt");
         auto accounts = AccountFile::Parse(text.text);
         EXPECT_TRUE(accounts);
         return accounts ? accounts->at(0).AcctonData.at(0) : ::Data{};
     }
     std::string Analytics() const {
-        std::ifstream in(data_ / "analytics.jsonl");
+        std::ifstream in(dir_ / "analytics.jsonl");
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
     bool Printed(const std::string& part) const { return out_.find(part) != std::string::npos; }
 
-    fs::path data_;
     std::string out_;
 };
 
@@ -99,7 +78,7 @@ TEST_F(PackInPlay, PagesAnItemUseAndACapacityVideo) {
 TEST_F(PackInPlay, TheCapacityOfferDependsOnTheEnvironmentAndTheCap) {
     ASSERT_EQ(Play("pack-panel-dev.play", "pack.save.json", true), 0) << out_;
     EXPECT_EQ(Analytics().find("BBKR"), std::string::npos);
-    fs::remove_all(data_);
+    fs::remove_all(dir_);
     ASSERT_EQ(Play("pack-panel-full.play", "fullpack.save.json"), 0) << out_;
     EXPECT_TRUE(Printed("toast: The pack is as big as it gets")) << out_;
     EXPECT_EQ(Analytics().find("BBKR"), std::string::npos) << Analytics();

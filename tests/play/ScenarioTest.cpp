@@ -2,44 +2,26 @@
 // a saved game to start from, and checks on the save and the debug log. Each case runs the real
 // executable's headless path on a script file, as `homestead --play` does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "app/GameApp.h"
-#include "shell/ToolsSave.h"
+#include "common/HeadlessGameTest.h"
 #include "shell/save/AccountFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Played {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-class Scenario : public testing::Test {
+class Scenario : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("homestead-scenario-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        Tools::AccountStr.clear();
-    }
-    void TearDown() override {
-        Tools::AccountStr.clear();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        HeadlessGameTest::SetUp();
+        fs::create_directories(dir_);
     }
 
     fs::path Write(const std::string& name, const std::string& text) {
-        fs::path file = root_ / name;
+        fs::path file = dir_ / name;
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
         return file;
@@ -59,22 +41,12 @@ protected:
         for (const auto& a : extra) hasData = hasData || a == "--data-dir";
         if (!hasData) {
             args.push_back("--data-dir");
-            args.push_back((root_ / ("data" + std::to_string(++runs_))).string());
+            args.push_back((dir_ / ("data" + std::to_string(++runs_))).string());
         }
         args.insert(args.end(), extra.begin(), extra.end());
-        std::string error;
-        auto cl = CommandLine::Parse(args, &error);
-        EXPECT_TRUE(cl) << error;
-        std::ostringstream out, err;
-        Played run;
-        run.code = cl ? RunHeadless(*cl, out, err) : -1;
-        run.out = out.str();
-        run.err = err.str();
-        Tools::AccountStr.clear();
-        return run;
+        return RunGame(args);
     }
 
-    fs::path root_;
     int runs_ = 0;
 };
 
@@ -132,7 +104,7 @@ TEST_F(Scenario, IncludedStepsRunInPlaceAndFailuresNameTheirOwnFile) {
     Played run = Play(main);
     EXPECT_EQ(run.code, 1) << run.out << run.err;
     // The count is 4 both times the shared step checks it: once per include, each in its file.
-    const std::string press = (root_ / "steps/press.play").string();
+    const std::string press = (dir_ / "steps/press.play").string();
     EXPECT_TRUE(Has(run.out, "FAILED (" + press +
                                  ": line 4): expect Canvas/Beacon/Count text "
                                  "'5': it shows '4'"))
@@ -177,7 +149,7 @@ TEST_F(Scenario, ScriptsThatCannotBePlayedStopBeforeTheGameWithStatus2) {
         Played run = Play(script);
         EXPECT_EQ(run.code, 2) << c.script << run.out;
         EXPECT_TRUE(Has(run.err, c.message)) << c.script << run.err;
-        EXPECT_TRUE(Has(run.err, "homestead: " + root_.string())) << c.script << run.err;
+        EXPECT_TRUE(Has(run.err, "homestead: " + dir_.string())) << c.script << run.err;
         EXPECT_EQ(run.out, "") << c.script;  // the game never started
     }
 }
@@ -208,7 +180,7 @@ TEST_F(Scenario, LogLinesAndTheSaveAreCheckedAgainstWhatIsThere) {
 TEST_F(Scenario, AHomeSavedAtStep50BuysStep50) {
     fs::path viaLine =
         Write("line.play", "save " + kStep50Save + "\ninclude " + kStep50Play + "\n");
-    const fs::path dataA = root_ / "from-flag", dataB = root_ / "from-line";
+    const fs::path dataA = dir_ / "from-flag", dataB = dir_ / "from-line";
     Played flag = Play(kStep50Play, {"--save", kStep50Save, "--data-dir", dataA.string()}, true);
     Played line = Play(viaLine, {"--data-dir", dataB.string()}, true);
     for (const auto& [run, dir] : {std::pair{flag, dataA}, std::pair{line, dataB}}) {
@@ -289,7 +261,7 @@ TEST_F(Scenario, ASavedGameThatDoesNotReadIsNamedAndNothingIsPlayed) {
     };
     fs::path script = Write("enter.play", "wait 1\nexpect Canvas/UpdatePanel active false\n");
     for (const Case& c : cases) {
-        fs::path save = root_ / c.name;
+        fs::path save = dir_ / c.name;
         if (c.text) Write(c.name, c.text);
         const std::string named = "the saved game " + save.string();
         // From the command line: refused before the game starts.
@@ -308,7 +280,7 @@ TEST_F(Scenario, ASavedGameThatDoesNotReadIsNamedAndNothingIsPlayed) {
 }
 
 TEST_F(Scenario, ASavedGameNeverReplacesASaveAlreadyInTheDataFolder) {
-    const fs::path data = root_ / "player";
+    const fs::path data = dir_ / "player";
     Played first = Play(
         Write("new.play", "include " + std::string(HOMESTEAD_ASSETS_DIR) + "/play/enter.play\n"),
         {"--data-dir", data.string()}, true);
@@ -324,7 +296,7 @@ TEST_F(Scenario, ASavedGameNeverReplacesASaveAlreadyInTheDataFolder) {
 TEST_F(Scenario, TheSavedPackHoldsOneRecordPerItemForANewGameAndAnOldSave) {
     const fs::path script = HOMESTEAD_TEST_DATA "/pack.play";
     for (const bool oldSave : {false, true}) {
-        const fs::path data = root_ / (oldSave ? "old" : "new");
+        const fs::path data = dir_ / (oldSave ? "old" : "new");
         std::vector<std::string> extra{"--data-dir", data.string()};
         if (oldSave)
             extra.insert(extra.end(), {"--save", HOMESTEAD_TEST_DATA "/shortpack.save.json"});
@@ -359,7 +331,7 @@ TEST_F(Scenario, TheFirstUnlockStepIsBoughtFromTheHud) {
     const std::string save = HOMESTEAD_TEST_DATA "/unlock.save.json";
     Played run = Play(HOMESTEAD_TEST_DATA "/unlock.play", {"--save", save}, true);
     EXPECT_EQ(run.code, 0) << run.out << run.err;
-    auto text = AccountFile::ReadText(root_ / ("data" + std::to_string(runs_)) / "Accout.txt");
+    auto text = AccountFile::ReadText(dir_ / ("data" + std::to_string(runs_)) / "Accout.txt");
     auto accounts = AccountFile::Parse(text.text);
     ASSERT_TRUE(accounts);
     const ::Data& slot = accounts->at(0).AcctonData.at(0);
