@@ -5,6 +5,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(InventoryPanelView)
 
@@ -23,14 +24,8 @@ void InventoryPanelView::FindUI() {
 }
 
 void InventoryPanelView::EventBind() {
-    Bind(AdBtn.get(), [](InventoryPanelCtrl& c) { c.AdBtn(); });
-    Bind(BoBtn.get(), [](InventoryPanelCtrl& c) { c.BoBtn(); });
-}
-
-void InventoryPanelView::Bind(eng::Button* button, void (*press)(InventoryPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<InventoryPanelManager> manager = InventoryPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->InventoryPanelctrl) press(*manager->InventoryPanelctrl);
-    });
+    using M = InventoryPanelManager;
+    using C = InventoryPanelCtrl;
+    BindButton(AdBtn.get(), InventoryPanelmanager, &M::InventoryPanelctrl, &C::AdBtn);
+    BindButton(BoBtn.get(), InventoryPanelmanager, &M::InventoryPanelctrl, &C::BoBtn);
 }

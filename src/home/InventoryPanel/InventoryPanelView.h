@@ -24,7 +24,4 @@ public:
     void Init();
     void FindUI();
     void EventBind();
-
-private:
-    void Bind(eng::Button* button, void (*press)(InventoryPanelCtrl&));
 };

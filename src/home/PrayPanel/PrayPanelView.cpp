@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(PrayPanelView)
 
@@ -32,17 +33,11 @@ void PrayPanelView::FindUI() {
 }
 
 void PrayPanelView::EventBind() {
-    Bind(BackBtn.get(), [](PrayPanelCtrl& c) { c.Back(); });
-    Bind(BoBtn.get(), [](PrayPanelCtrl& c) { c.BoGo(); });
-    Bind(AdBtn.get(), [](PrayPanelCtrl& c) { c.AdGo(); });
-}
-
-void PrayPanelView::Bind(eng::Button* button, void (*press)(PrayPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<PrayPanelManager> manager = PrayPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->PrayPanelctrl) press(*manager->PrayPanelctrl);
-    });
+    using M = PrayPanelManager;
+    using C = PrayPanelCtrl;
+    BindButton(BackBtn.get(), PrayPanelmanager, &M::PrayPanelctrl, &C::Back);
+    BindButton(BoBtn.get(), PrayPanelmanager, &M::PrayPanelctrl, &C::BoGo);
+    BindButton(AdBtn.get(), PrayPanelmanager, &M::PrayPanelctrl, &C::AdGo);
 }
 
 eng::Object* PrayPanelView::ItemList() const {

@@ -42,7 +42,4 @@ public:
     eng::Object* ItemList() const;
     // A new list row under PF showing `icon` and `text`; nullptr without the row template.
     eng::Object* AddRow(const std::string& icon, const std::string& text);
-
-private:
-    void Bind(eng::Button* button, void (*press)(class PrayPanelCtrl&));
 };

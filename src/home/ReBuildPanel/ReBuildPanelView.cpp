@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(ReBuildPanelView)
 
@@ -34,15 +35,9 @@ void ReBuildPanelView::FindUI() {
 }
 
 void ReBuildPanelView::EventBind() {
-    Bind(ReBuild.get(), [](ReBuildPanelCtrl& c) { c.BoReb(); });
-    Bind(AdBuild.get(), [](ReBuildPanelCtrl& c) { c.AdReb(); });
-    Bind(BackBtn.get(), [](ReBuildPanelCtrl& c) { c.BackBtn(); });
-}
-
-void ReBuildPanelView::Bind(eng::Button* button, void (*press)(ReBuildPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<ReBuildPanelManager> manager = ReBuildPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->ReBuildPanelctrl) press(*manager->ReBuildPanelctrl);
-    });
+    using M = ReBuildPanelManager;
+    using C = ReBuildPanelCtrl;
+    BindButton(ReBuild.get(), ReBuildPanelmanager, &M::ReBuildPanelctrl, &C::BoReb);
+    BindButton(AdBuild.get(), ReBuildPanelmanager, &M::ReBuildPanelctrl, &C::AdReb);
+    BindButton(BackBtn.get(), ReBuildPanelmanager, &M::ReBuildPanelctrl, &C::BackBtn);
 }

@@ -36,7 +36,4 @@ public:
     void Init();
     void FindUI();
     void EventBind();
-
-private:
-    void Bind(eng::Button* button, void (*press)(ReBuildPanelCtrl&));
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(SetPanelView)
 
@@ -27,19 +28,13 @@ void SetPanelView::FindUI() {
 }
 
 void SetPanelView::EventBind() {
-    Bind(BackBtn.get(), [](SetPanelCtrl& c) { c.Back(); });
-    Bind(MusicSlider.get(), [](SetPanelCtrl& c) { c.MusicSlider(); });
-    Bind(SoundSlider.get(), [](SetPanelCtrl& c) { c.SoundSlider(); });
-    Bind(EffBtn.get(), [](SetPanelCtrl& c) { c.SetEff(); });
-    Bind(Quit.get(), [](SetPanelCtrl& c) { c.Quit(); });
-}
-
-void SetPanelView::Bind(eng::Button* button, void (*press)(SetPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<SetPanelManager> manager = SetPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->SetPanelctrl) press(*manager->SetPanelctrl);
-    });
+    using M = SetPanelManager;
+    using C = SetPanelCtrl;
+    BindButton(BackBtn.get(), SetPanelmanager, &M::SetPanelctrl, &C::Back);
+    Bind(MusicSlider.get(), [](C& c) { c.MusicSlider(); });
+    Bind(SoundSlider.get(), [](C& c) { c.SoundSlider(); });
+    BindButton(EffBtn.get(), SetPanelmanager, &M::SetPanelctrl, &C::SetEff);
+    BindButton(Quit.get(), SetPanelmanager, &M::SetPanelctrl, &C::Quit);
 }
 
 void SetPanelView::Bind(eng::Slider* slider, void (*changed)(SetPanelCtrl&)) {

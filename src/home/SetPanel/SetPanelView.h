@@ -30,6 +30,5 @@ public:
     void EventBind();
 
 private:
-    void Bind(eng::Button* button, void (*press)(SetPanelCtrl&));
     void Bind(eng::Slider* slider, void (*changed)(SetPanelCtrl&));
 };

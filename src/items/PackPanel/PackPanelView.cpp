@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(PackPanelView)
@@ -42,28 +43,22 @@ void PackPanelView::FindUI() {
 }
 
 void PackPanelView::EventBind() {
-    Bind(BackBtn.get(), [](PackPanelCtrl& c) { c.Back(); });
-    Bind(Pa.get(), [](PackPanelCtrl& c) { c.Pga(); });
-    Bind(Pb.get(), [](PackPanelCtrl& c) { c.Pgb(); });
-    Bind(Pc.get(), [](PackPanelCtrl& c) { c.Pgc(); });
-    Bind(Pd.get(), [](PackPanelCtrl& c) { c.Pgd(); });
-    Bind(Pe.get(), [](PackPanelCtrl& c) { c.Pge(); });
-    Bind(Pf.get(), [](PackPanelCtrl& c) { c.Pgf(); });
-    Bind(Pm.get(), [](PackPanelCtrl& c) { c.Pgm(); });
-    Bind(Petb.get(), [](PackPanelCtrl& c) { c.Petmb(); });
-    Bind(PetAd.get(), [](PackPanelCtrl& c) { c.Adkf(); });
-    Bind(Use.get(), [](PackPanelCtrl& c) { c.Use(); });
-    Bind(Give.get(), [](PackPanelCtrl&) {
+    using M = PackPanelManager;
+    using C = PackPanelCtrl;
+    BindButton(BackBtn.get(), PackPanelmanager, &M::PackPanelctrl, &C::Back);
+    BindButton(Pa.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pga);
+    BindButton(Pb.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pgb);
+    BindButton(Pc.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pgc);
+    BindButton(Pd.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pgd);
+    BindButton(Pe.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pge);
+    BindButton(Pf.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pgf);
+    BindButton(Pm.get(), PackPanelmanager, &M::PackPanelctrl, &C::Pgm);
+    BindButton(Petb.get(), PackPanelmanager, &M::PackPanelctrl, &C::Petmb);
+    BindButton(PetAd.get(), PackPanelmanager, &M::PackPanelctrl, &C::Adkf);
+    BindButton(Use.get(), PackPanelmanager, &M::PackPanelctrl, &C::Use);
+    BindButton(Give.get(), PackPanelmanager, &M::PackPanelctrl, [](C&) {
         if (UiManager::_Instance) UiManager::_Instance->InitWhiteToPanel();
     });
     // Adding items at will is a developer's tool.
     if (Give) Give->object()->SetActive(Tools::IsDevEnvironment());
-}
-
-void PackPanelView::Bind(eng::Button* button, void (*press)(PackPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<PackPanelManager> manager = PackPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->PackPanelctrl) press(*manager->PackPanelctrl);
-    });
 }

@@ -56,7 +56,4 @@ public:
     void Init();
     void FindUI();
     void EventBind();
-
-private:
-    void Bind(eng::Button* button, void (*press)(PackPanelCtrl&));
 };

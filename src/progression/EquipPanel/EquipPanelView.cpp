@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "progression/EquipPanel/EquipPanelCtrl.h"
 #include "progression/EquipPanel/EquipPanelManager.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(EquipPanelView)
 
@@ -42,15 +43,9 @@ void EquipPanelView::FindUI() {
 }
 
 void EquipPanelView::EventBind() {
-    Bind(BackBtn.get(), [](EquipPanelCtrl& c) { c.Back(); });
-    Bind(IntensifyBtn.get(), [](EquipPanelCtrl& c) { c.Intensify(); });
-    Bind(AdBtn.get(), [](EquipPanelCtrl& c) { c.AdEqu(); });
-}
-
-void EquipPanelView::Bind(eng::Button* button, void (*press)(EquipPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<EquipPanelManager> manager = EquipPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->EquipPanelctrl) press(*manager->EquipPanelctrl);
-    });
+    using M = EquipPanelManager;
+    using C = EquipPanelCtrl;
+    BindButton(BackBtn.get(), EquipPanelmanager, &M::EquipPanelctrl, &C::Back);
+    BindButton(IntensifyBtn.get(), EquipPanelmanager, &M::EquipPanelctrl, &C::Intensify);
+    BindButton(AdBtn.get(), EquipPanelmanager, &M::EquipPanelctrl, &C::AdEqu);
 }

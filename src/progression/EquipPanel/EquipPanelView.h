@@ -47,7 +47,4 @@ public:
     void Init();
     void FindUI();
     void EventBind();
-
-private:
-    void Bind(eng::Button* button, void (*press)(EquipPanelCtrl&));
 };
