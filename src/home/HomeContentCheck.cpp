@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Checked.h"
 #include "platform/scene/Resources.h"
 #include "shell/save/Archive.h"
 #include "world/SpawnerKinds.h"
@@ -17,13 +18,8 @@ constexpr int kBuildSteps = 168;
 constexpr int kBlock = 4;  // recipes or tools a station step brings
 
 template <class Row>
-bool InTable(const std::vector<Row>& rows, int position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size();
-}
-
-template <class Row>
 bool BlockInTable(const std::vector<Row>& rows, int first) {
-    return InTable(rows, first) && InTable(rows, first + kBlock - 1);
+    return eng::InRange(rows, first) && eng::InRange(rows, first + kBlock - 1);
 }
 
 class StepChecker {
@@ -38,7 +34,7 @@ public:
         CheckSlot(s);
         if (!CanMake(s.MapId))
             Fail("names model " + std::to_string(s.MapId) + ", which cannot be made");
-        if (!InTable(t_.language, s.Name)) Fail("names text " + std::to_string(s.Name));
+        if (!eng::InRange(t_.language, s.Name)) Fail("names text " + std::to_string(s.Name));
         if (s.Bo < 0) Fail("has a negative price");
         CheckByType(s);
     }
@@ -60,7 +56,7 @@ private:
     }
 
     void CheckSlot(const ::MapProp& s) {
-        if (!InTable(t_.mapreb, s.RebId)) {
+        if (!eng::InRange(t_.mapreb, s.RebId)) {
             if (s.Type == kRoom) ++rooms;  // the later rooms are still in order
             return Fail("names slot " + std::to_string(s.RebId));
         }
@@ -79,7 +75,7 @@ private:
         if (s.Type < kRoom || s.Type > kPoint) Fail("has type " + std::to_string(s.Type));
         if ((s.Type == kStar || s.Type == kPoint) && (s.RoomPn < 1 || s.RoomPn > kTopStarLevel))
             Fail("sets star level " + std::to_string(s.RoomPn));
-        if (s.Type == kPoint && !InTable(t_.mappron, s.RoomID))
+        if (s.Type == kPoint && !eng::InRange(t_.mappron, s.RoomID))
             Fail("makes resource point " + std::to_string(s.RoomID));
         if (s.Type == kRecipes && !BlockInTable(t_.makegroup, s.bookId))
             Fail("lists recipes from " + std::to_string(s.bookId));
@@ -88,16 +84,16 @@ private:
         const bool confirmed =
             s.Id != 1 && (s.Type == kRoom || s.Type == kRecipes || s.Type == kTools);
         // The confirmation panel closes at once on picture 0, so such a step could never be bought.
-        if (confirmed && (s.NpcId == 0 || !InTable(t_.icon, s.NpcId)))
+        if (confirmed && (s.NpcId == 0 || !eng::InRange(t_.icon, s.NpcId)))
             Fail("needs a picture for its confirmation, not " + std::to_string(s.NpcId));
     }
 
     bool CanMake(int npc) const {
-        if (!InTable(t_.worldnpc, npc)) return false;
+        if (!eng::InRange(t_.worldnpc, npc)) return false;
         const ::WorldNpc& row = t_.worldnpc[size_t(npc)];
-        if (!InTable(t_.structure, row.StructureId)) return false;
+        if (!eng::InRange(t_.structure, row.StructureId)) return false;
         const int model = t_.structure[size_t(row.StructureId)].SubjectId;
-        if (!InTable(t_.Model, model)) return false;
+        if (!eng::InRange(t_.Model, model)) return false;
         const std::string path = Tools::FolderFor(row.Type) + t_.Model[size_t(model)].Model;
         return assets_.Resolve("Templates", path, {".json"}).has_value();
     }

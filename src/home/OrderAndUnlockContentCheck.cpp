@@ -4,6 +4,7 @@
 
 #include "home/MainPanel/DdItem.h"
 #include "home/ReBuildPanel/ReBuildPanelCtrl.h"
+#include "platform/core/Checked.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ constexpr int kNewGameTaps = 8;     // taps for a charge in a new game
 constexpr int kNewGameBubbles = 3;  // bubble slots in a new game
 constexpr int kBubbleSlots = 10;    // the HUD's row, and the cap a scene start applies
 
-template <class Row>
-bool InTable(const std::vector<Row>& rows, int position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size();
-}
-
 void Fail(Problems& out, const char* file, size_t row, const std::string& reason) {
     out.push_back({file, "row " + std::to_string(row) + " " + reason});
 }
@@ -29,9 +25,10 @@ std::vector<bool> RoomsBuiltBefore(const DataManager& t, int step) {
     std::vector<bool> built(t.mapreb.size(), false);
     for (size_t k = 0; k < t.mapreb.size(); ++k)  // what a new game has standing
         built[k] = t.mapreb[k].Id < kRuinRoot && t.mapreb[k].State == kRoomType;
-    for (int s = 1; s < step && InTable(t.mapprop, s - 1); ++s) {
+    for (int s = 1; s < step && eng::InRange(t.mapprop, s - 1); ++s) {
         const ::MapProp& row = t.mapprop[size_t(s - 1)];
-        if (row.Type == kRoomType && InTable(t.mapreb, row.RebId)) built[size_t(row.RebId)] = true;
+        if (row.Type == kRoomType && eng::InRange(t.mapreb, row.RebId))
+            built[size_t(row.RebId)] = true;
     }
     return built;
 }
@@ -46,12 +43,13 @@ void CheckBubbleRows(const DataManager& t, Problems& out) {
         const std::vector<bool> built = RoomsBuiltBefore(t, int(p) + 1);
         for (int r = 0; r < go; ++r)
             for (int item : {t.drop[size_t(r)].ProductId, t.drop[size_t(r)].Bo}) {
-                if (!InTable(t.prop, item)) {
+                if (!eng::InRange(t.prop, item)) {
                     Fail(out, "Json/Drop", size_t(r), "asks for item " + std::to_string(item));
                     continue;
                 }
                 const int room = t.prop[size_t(item)].Hp;
-                if (item < DdItem::kRawGoods && !(InTable(t.mapreb, room) && built[size_t(room)]))
+                if (item < DdItem::kRawGoods &&
+                    !(eng::InRange(t.mapreb, room) && built[size_t(room)]))
                     Fail(out, "Json/MapProp", p,
                          "asks for item " + std::to_string(item) + " before its room is built");
             }
@@ -59,20 +57,20 @@ void CheckBubbleRows(const DataManager& t, Problems& out) {
 }
 
 bool HasText(const DataManager& t, int position) {
-    return InTable(t.language, position) && !t.language[size_t(position)].StrShow.empty();
+    return eng::InRange(t.language, position) && !t.language[size_t(position)].StrShow.empty();
 }
 
 void CheckUnlockRow(const DataManager& t, size_t p, int previousThing, Problems& out) {
     const ::Matrix& m = t.matrix[p];
     if (m.Type < 1 || m.Type > 6) Fail(out, "Json/Matrix", p, "raises nothing");
     if (!HasText(t, m.Name) || !HasText(t, m.Show)) Fail(out, "Json/Matrix", p, "lacks a text");
-    if (!InTable(t.icon, m.Icon) || t.icon[size_t(m.Icon)].Picture.empty())
+    if (!eng::InRange(t.icon, m.Icon) || t.icon[size_t(m.Icon)].Picture.empty())
         Fail(out, "Json/Matrix", p, "has no icon");
-    if (!InTable(t.worldnpc, m.NpcId)) Fail(out, "Json/Matrix", p, "restores no model");
-    if (!InTable(t.mapreb, m.ReBID) || t.mapreb[size_t(m.ReBID)].Id < kRuinRoot)
+    if (!eng::InRange(t.worldnpc, m.NpcId)) Fail(out, "Json/Matrix", p, "restores no model");
+    if (!eng::InRange(t.mapreb, m.ReBID) || t.mapreb[size_t(m.ReBID)].Id < kRuinRoot)
         Fail(out, "Json/Matrix", p, "names slot " + std::to_string(m.ReBID) + ", not a ruin");
     const std::vector<bool> built = RoomsBuiltBefore(t, m.Thing + 1);
-    if (!InTable(t.mapreb, m.MapId) || !built[size_t(m.MapId)])
+    if (!eng::InRange(t.mapreb, m.MapId) || !built[size_t(m.MapId)])
         Fail(out, "Json/Matrix", p, "turns the view to a room not built by its step");
     if (m.Bo <= 0) Fail(out, "Json/Matrix", p, "costs nothing");
     if (m.Thing <= previousThing) Fail(out, "Json/Matrix", p, "is offered before the step before");

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/core/Checked.h"
 #include "shell/Rows.h"
 
 namespace {
@@ -17,11 +18,6 @@ constexpr int kResourceKinds = 5;     // Product ids 1..5 are the unit payout's 
 constexpr int kLevels = 25;           // player levels, and star levels 0..24 by position
 constexpr int kLastKind = 11;         // item kinds a talent raises
 constexpr int kConsumable = 2, kSummon = 3;
-
-template <class Row>
-bool InTable(const std::vector<Row>& rows, int position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size();
-}
 
 class ItemChecker {
 public:
@@ -42,10 +38,10 @@ private:
     void Fail(const char* file, const std::string& reason) { out_.push_back({file, reason}); }
 
     bool HasText(int id) const {
-        return InTable(t_.language, id) && !t_.language[size_t(id)].StrShow.empty();
+        return eng::InRange(t_.language, id) && !t_.language[size_t(id)].StrShow.empty();
     }
     bool HasIcon(int id) const {
-        return InTable(t_.icon, id) && !t_.icon[size_t(id)].Picture.empty();
+        return eng::InRange(t_.icon, id) && !t_.icon[size_t(id)].Picture.empty();
     }
 
     void CollectGroups() {
@@ -75,16 +71,16 @@ private:
         if (p.Type < 0 || p.Type > kLastKind)
             Fail("Json/Prop", i, "has type " + std::to_string(p.Type));
         if (p.Type == kConsumable && p.Exp != 0) Fail("Json/Prop", i, "is used for experience");
-        if (p.Type == kSummon && !InTable(t_.worldnpc, p.CallNpcId))
+        if (p.Type == kSummon && !eng::InRange(t_.worldnpc, p.CallNpcId))
             Fail("Json/Prop", i, "summons world object " + std::to_string(p.CallNpcId));
         if (p.DropId != 0 && (!groups_.count(p.DropId) || positional_.count(p.DropId)))
             Fail("Json/Prop", i, "opens drop group " + std::to_string(p.DropId));
-        if (i < size_t(kRawGoods) && (p.Hp < 0 || p.Hp >= kRooms || !InTable(t_.mapreb, p.Hp)))
+        if (i < size_t(kRawGoods) && (p.Hp < 0 || p.Hp >= kRooms || !eng::InRange(t_.mapreb, p.Hp)))
             Fail("Json/Prop", i, "is found in room " + std::to_string(p.Hp));
     }
 
     bool IsRawGood(int item) const {
-        return item >= 0 && item < kRawGoods && InTable(t_.prop, item);
+        return item >= 0 && item < kRawGoods && eng::InRange(t_.prop, item);
     }
 
     void CheckPositionalDrops() {
@@ -95,7 +91,7 @@ private:
             const ::Drop& d = t_.drop[r];
             for (int item : {d.ProductId, d.Bo})
                 if (!IsRawGood(item)) Fail("Json/Drop", r, "asks for item " + std::to_string(item));
-            if (!InTable(t_.prop, d.Ratio))
+            if (!eng::InRange(t_.prop, d.Ratio))
                 Fail("Json/Drop", r, "brings back item " + std::to_string(d.Ratio));
             if (opened_.count(d.Id) || attributeGroups_.count(d.Id))
                 Fail("Json/Drop", r, "sits in group " + std::to_string(d.Id) + ", which is opened");
@@ -109,7 +105,7 @@ private:
             const ::Product* product = Rows::FindById(t_.product, d.ProductId);
             if (!product || (d.ProductId >= 1 && d.ProductId <= kResourceKinds))
                 Fail("Json/Drop", r, "drops product " + std::to_string(d.ProductId));
-            else if (!InTable(t_.prop, product->PropId) || product->Amount < 1)
+            else if (!eng::InRange(t_.prop, product->PropId) || product->Amount < 1)
                 Fail("Json/Product", "product " + std::to_string(product->Id) + " gives item " +
                                          std::to_string(product->PropId) + " × " +
                                          std::to_string(product->Amount));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Checked.h"
 #include "platform/scene/Resources.h"
 #include "progression/EquipPanel/EquipPanelCtrl.h"
 #include "progression/ProgressionTools.h"
@@ -18,18 +19,13 @@ constexpr int kStarTiers = 7;
 // The Tool rows' blocks (Tool::Type) of the weapons, outfits, back ornaments and pets.
 constexpr int kWeaponTools = 1, kSuitTools = 2, kBackTools = 3, kPetTools = 5;
 
-template <class Row>
-bool InTable(const std::vector<Row>& rows, int position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size();
-}
-
 void CheckTools(const DataManager& t, Problems& out) {
     for (size_t i = 0; i < t.tool.size(); ++i) {
         const ::Tool& tool = t.tool[i];
         const std::string row = "tool " + std::to_string(i);
-        if (!InTable(t.language, tool.NameTX))
+        if (!eng::InRange(t.language, tool.NameTX))
             out.push_back({"Json/Tool", row + " names text " + std::to_string(tool.NameTX)});
-        if (!InTable(t.icon, tool.IconId))
+        if (!eng::InRange(t.icon, tool.IconId))
             out.push_back({"Json/Tool", row + " shows icon " + std::to_string(tool.IconId)});
     }
 }
@@ -41,9 +37,9 @@ void CheckGear(const DataManager& t, const char* file, const std::vector<Row>& r
                Problems& out) {
     for (const Row& piece : rows) {
         const std::string row = std::string("piece ") + std::to_string(piece.Id);
-        if (!InTable(t.tool, piece.Id) || t.tool[size_t(piece.Id)].Type != toolType)
+        if (!eng::InRange(t.tool, piece.Id) || t.tool[size_t(piece.Id)].Type != toolType)
             out.push_back({file, row + " is no tool of its kind"});
-        if (!InTable(t.language, piece.NameTX) || !InTable(t.icon, piece.IconId))
+        if (!eng::InRange(t.language, piece.NameTX) || !eng::InRange(t.icon, piece.IconId))
             out.push_back({file, row + " has no name or no icon"});
     }
 }
@@ -72,18 +68,18 @@ void CheckImprove(const DataManager& t, Problems& out) {
 void CheckTexts(const DataManager& t, Problems& out) {
     for (int kind = 1; kind <= kAbilityKinds; ++kind) {
         const ::AbiType* row = Rows::FindById(t.abitype, kind);
-        if (!row || !InTable(t.language, row->NameTX))
+        if (!row || !eng::InRange(t.language, row->NameTX))
             out.push_back({"Json/AbiType", "ability " + std::to_string(kind) + " has no name"});
     }
     for (int position :
          {Tools::kLevelUpText, EquipPanelCtrl::kTooFewCoinsText,
           EquipPanelCtrl::kTooLittleMaterialText, EquipPanelCtrl::kNoChanceText,
           EquipPanelCtrl::kChanceText, EquipPanelCtrl::kAtTopText, EquipPanelCtrl::kReachedTopText})
-        if (!InTable(t.language, position) || t.language[size_t(position)].StrShow.empty())
+        if (!eng::InRange(t.language, position) || t.language[size_t(position)].StrShow.empty())
             out.push_back({"Json/Language", "text " + std::to_string(position) + " is empty"});
     for (int k = 0; k < kStarTiers; ++k) {
         const int position = Tools::kFirstStarIcon + k;
-        if (!InTable(t.icon, position) || t.icon[size_t(position)].Picture.empty())
+        if (!eng::InRange(t.icon, position) || t.icon[size_t(position)].Picture.empty())
             out.push_back({"Json/Icon", "star tier " + std::to_string(k) + " has no picture"});
     }
 }
@@ -91,11 +87,11 @@ void CheckTexts(const DataManager& t, Problems& out) {
 void CheckForgeStep(const DataManager& t, const ::MapProp& s, Problems& out) {
     const std::string step = "step " + std::to_string(s.Id);
     const int block = EquipPanelCtrl::kToolsPerBlock;
-    if (!InTable(t.tool, s.RoomID) || !InTable(t.tool, s.RoomID + block - 1))
+    if (!eng::InRange(t.tool, s.RoomID) || !eng::InRange(t.tool, s.RoomID + block - 1))
         out.push_back({"Json/MapProp", step + " opens tools from " + std::to_string(s.RoomID)});
-    if (!InTable(t.prop, s.RoomPn))
+    if (!eng::InRange(t.prop, s.RoomPn))
         out.push_back({"Json/MapProp", step + " asks for item " + std::to_string(s.RoomPn)});
-    if (!InTable(t.mapreb, s.RebId)) return;  // the build-step check names the slot
+    if (!eng::InRange(t.mapreb, s.RebId)) return;  // the build-step check names the slot
     const ::MapReB& slot = t.mapreb[size_t(s.RebId)];
     if (slot.ConID != s.RoomID || slot.bookId != s.RoomPn)
         out.push_back({"Json/MapProp", step + " opens tools " + std::to_string(s.RoomID) +

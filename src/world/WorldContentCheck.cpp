@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Checked.h"
 #include "platform/scene/Resources.h"
 #include "shell/Rows.h"
 #include "world/SpawnerKinds.h"
@@ -12,11 +13,6 @@ using Problems = std::vector<ContentCheck::Problem>;
 
 // World-object positions the code names as constants: traders, egg, milk, dung.
 constexpr int kNamedWorldObjects[] = {1016, 1017, 1018, 1019, 3054, 3059, 3060, 9001};
-
-template <class Row>
-bool InTable(const std::vector<Row>& rows, int position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size();
-}
 
 std::string At(int position) {
     return "row " + std::to_string(position);
@@ -36,13 +32,13 @@ void CheckStructures(const DataManager& t, Problems& out) {
         const ::Structure& s = t.structure[i];
         const bool car = IsCarStructure(t, i);
         for (int m : {s.SubjectId, s.RWeaponId, s.OrnamentId, s.MaterialId})
-            if (!InTable(t.Model, m))
+            if (!eng::InRange(t.Model, m))
                 out.push_back({"Json/Structure", At(int(i)) + " names model " + std::to_string(m)});
         if (car && !Rows::FindById(t.worldnpc, s.LWeaponId))
             out.push_back({"Json/Structure", At(int(i)) + " names driver " +
                                                  std::to_string(s.LWeaponId) +
                                                  ", no world object"});
-        if (!car && !InTable(t.Model, s.LWeaponId))
+        if (!car && !eng::InRange(t.Model, s.LWeaponId))
             out.push_back(
                 {"Json/Structure", At(int(i)) + " names model " + std::to_string(s.LWeaponId)});
     }
@@ -50,21 +46,21 @@ void CheckStructures(const DataManager& t, Problems& out) {
 
 void CheckWorldObjects(const DataManager& t, Problems& out) {
     for (size_t i = 0; i < t.worldnpc.size(); ++i)
-        if (!InTable(t.structure, t.worldnpc[i].StructureId))
+        if (!eng::InRange(t.structure, t.worldnpc[i].StructureId))
             out.push_back({"Json/WorldNpc", At(int(i)) + " names structure " +
                                                 std::to_string(t.worldnpc[i].StructureId)});
     for (int named : kNamedWorldObjects)
-        if (!InTable(t.worldnpc, named))
+        if (!eng::InRange(t.worldnpc, named))
             out.push_back({"Json/WorldNpc", "no " + At(named) + ", which the code names"});
 }
 
 // Whether world object `npc` has a body template; false for a position outside the tables.
 bool HasTemplate(const DataManager& t, const eng::Resources& assets, int npc) {
-    if (!InTable(t.worldnpc, npc)) return false;
+    if (!eng::InRange(t.worldnpc, npc)) return false;
     const ::WorldNpc& row = t.worldnpc[size_t(npc)];
-    if (!InTable(t.structure, row.StructureId)) return false;
+    if (!eng::InRange(t.structure, row.StructureId)) return false;
     const int model = t.structure[size_t(row.StructureId)].SubjectId;
-    if (!InTable(t.Model, model)) return false;
+    if (!eng::InRange(t.Model, model)) return false;
     const std::string path = Tools::FolderFor(row.Type) + t.Model[size_t(model)].Model;
     return assets.Resolve("Templates", path, {".json"}).has_value();
 }
@@ -72,7 +68,7 @@ bool HasTemplate(const DataManager& t, const eng::Resources& assets, int npc) {
 void CheckSlots(const DataManager& t, const eng::Resources& assets, Problems& out) {
     for (size_t i = 0; i < t.mapreb.size(); ++i) {
         const int npc = t.mapreb[i].NpcId;
-        if (!InTable(t.worldnpc, npc))
+        if (!eng::InRange(t.worldnpc, npc))
             out.push_back(
                 {"Json/MapReB", At(int(i)) + " names world object " + std::to_string(npc)});
         else if (!HasTemplate(t, assets, npc))
@@ -85,7 +81,7 @@ void CheckSlots(const DataManager& t, const eng::Resources& assets, Problems& ou
 void CheckPoints(const DataManager& t, const eng::Resources& assets, Problems& out) {
     for (size_t i = 0; i < t.mappron.size(); ++i) {
         const ::MapPron& p = t.mappron[i];
-        if (!InTable(t.worldnpc, p.NpcId)) {
+        if (!eng::InRange(t.worldnpc, p.NpcId)) {
             out.push_back(
                 {"Json/MapPron", At(int(i)) + " names world object " + std::to_string(p.NpcId)});
             continue;

@@ -40,6 +40,14 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
+    // The engine again over the same folders, in the development environment.
+    void UseDevEnvironment() {
+        eng::EngineOptions o = engine->options();
+        o.dev = true;
+        engine.reset();
+        engine = std::make_unique<eng::Engine>(o);
+    }
+
     // Starts in "Initiate" and puts a used first slot of the local account in play.
     ::Data& StartWithSlot() {
         EXPECT_TRUE(engine->scenes().LoadScene("Initiate"));

@@ -33,13 +33,6 @@ protected:
         eng::AnalyticsRecorder::Shared().Clear();
     }
 
-    void UseDevEnvironment() {
-        eng::EngineOptions o = engine->options();
-        o.dev = true;
-        engine.reset();
-        engine = std::make_unique<eng::Engine>(o);
-    }
-
     // A new game's world whose next step is the first room after the first step (`room`), with
     // `coins(price)` coins, entered in "Main" with the HUD's build button tapped: the
     // confirmation panel opens on it.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ShippedTables.h"
 #include "platform/scene/Resources.h"
 #include "progression/ProgressionContentCheck.h"
 #include "shell/ContentCheck.h"
@@ -15,12 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Describe(const std::vector<ContentCheck::Problem>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p.file + ": " + p.reason + "\n";
-    return out;
-}
 
 bool Names(const std::vector<ContentCheck::Problem>& problems, const std::string& file,
            const std::string& fragment) {
@@ -34,7 +29,7 @@ TEST(ProgressionContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
     DataManager tables;
     ASSERT_TRUE(ContentCheck::ReadTables(shipped, tables).empty());
     EXPECT_TRUE(CheckProgression(tables, shipped).empty())
-        << Describe(CheckProgression(tables, shipped));
+        << Reasons(CheckProgression(tables, shipped));
 
     fs::path root = fs::temp_directory_path() / "content-check-progression";
     fs::remove_all(root);
@@ -61,15 +56,15 @@ TEST(ProgressionContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
     tables.mapreb.at(size_t(forge)).ConID += 4;
     const auto problems = CheckProgression(tables, broken);
     fs::remove_all(root);
-    EXPECT_TRUE(Names(problems, "Json/Improve", "level 7 ")) << Describe(problems);
-    EXPECT_TRUE(Names(problems, "Json/Tool", "tool 3 names text")) << Describe(problems);
-    EXPECT_TRUE(Names(problems, "Json/MapProp", "its slot after a restart")) << Describe(problems);
-    EXPECT_TRUE(Names(problems, "Templates", "NewsPanel")) << Describe(problems);
+    EXPECT_TRUE(Names(problems, "Json/Improve", "level 7 ")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "Json/Tool", "tool 3 names text")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "Json/MapProp", "its slot after a restart")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "Templates", "NewsPanel")) << Reasons(problems);
     EXPECT_TRUE(Names(problems, "Json/Weapon", "piece 5 is no tool of its kind"))
-        << Describe(problems);
+        << Reasons(problems);
     EXPECT_TRUE(Names(problems, "Json/Suit", "wears no template Obj/Player/Nobody"))
-        << Describe(problems);
-    EXPECT_EQ(problems.size(), size_t(5 + forgeSteps)) << Describe(problems);
+        << Reasons(problems);
+    EXPECT_EQ(problems.size(), size_t(5 + forgeSteps)) << Reasons(problems);
 }
 
 }  // namespace

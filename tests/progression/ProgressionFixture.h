@@ -26,13 +26,6 @@ protected:
         eng::AnalyticsRecorder::Shared().Clear();
     }
 
-    void UseDevEnvironment() {
-        eng::EngineOptions o = engine->options();
-        o.dev = true;
-        engine.reset();
-        engine = std::make_unique<eng::Engine>(o);
-    }
-
     // A new game's slot (its lists, its derived attack), changed by `edit`, entered in "Main".
     template <class Edit>
     ::Data& EnterNewGame(Edit edit) {

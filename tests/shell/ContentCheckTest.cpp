@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ShippedTables.h"
 #include "platform/scene/Resources.h"
 #include "shell/ContentCheck.h"
 
@@ -21,15 +22,9 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-std::string Describe(const std::vector<ContentCheck::Problem>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p.file + ": " + p.reason + "\n";
-    return out;
-}
-
 TEST(ContentCheck, ShippedAssetsPass) {
     auto problems = ContentCheck::CheckAll(HOMESTEAD_ASSETS_DIR);
-    EXPECT_TRUE(problems.empty()) << Describe(problems);
+    EXPECT_TRUE(problems.empty()) << Reasons(problems);
 }
 
 TEST(ContentCheck, ShippedTextsCoverTheEmptySlotName) {
@@ -54,7 +49,7 @@ TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
     std::ofstream(root / "Json/Tool.json") << tools;
     auto problems = ContentCheck::CheckAll(root);
     fs::remove_all(root);
-    ASSERT_EQ(problems.size(), 3u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 3u) << Reasons(problems);
     EXPECT_EQ(problems[0].file, "Json/Item");
     EXPECT_EQ(problems[1].file, "Json/Feed");
     EXPECT_EQ(problems[2].file, "Json/Tool");
@@ -81,7 +76,7 @@ TEST(ContentCheck, NamesEverySpriteWithoutAPictureAndEveryClipWithoutASound) {
     fs::remove(root / "Audio/Main.ogg");
     auto problems = ContentCheck::CheckAll(root);
     fs::remove_all(root);
-    ASSERT_EQ(problems.size(), 4u) << Describe(problems);
+    ASSERT_EQ(problems.size(), 4u) << Reasons(problems);
     EXPECT_EQ(problems[0].file, "Templates/Extra");
     EXPECT_EQ(problems[0].reason, "sprite Icon/Gone/1 has no picture");
     EXPECT_EQ(problems[1].file, "Json/Icon");
@@ -102,7 +97,7 @@ TEST(ContentCheck, ABrokenAtlasIsReportedWithItsFile) {
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems[0].file, "Sprites/Atlas");
     EXPECT_EQ(problems[0].reason, "Sprites/Sheet0.png: not a readable PNG");
-    EXPECT_NE(Describe(problems).find("sprite Icon/Coin/1 has no picture"), std::string::npos);
+    EXPECT_NE(Reasons(problems).find("sprite Icon/Coin/1 has no picture"), std::string::npos);
 }
 
 }  // namespace
