@@ -223,6 +223,15 @@ void OfferRewardedVideo(AdRewardKind kind, const std::function<void()>& reward) 
     ShowRewardedVideo();
 }
 
+void StartRewardedVideos() {
+    eng::AdClient& client = eng::AdClient::Current();
+    if (!client.HasClosedCallback()) client.SetClosedCallback(&AdRewardDispatch);
+    client.Start([&client] {
+        eng::Log::Debug("rewardVideoAd client ready");
+        client.RequestVideo();
+    });
+}
+
 void ConnectRewardedVideos() {
     eng::AdClient& client = eng::AdClient::Current();
     if (client.HasClosedCallback()) return;

@@ -40,8 +40,13 @@ void ShowRewardedVideo();
 // which only the development environment runs from here.
 void OfferRewardedVideo(AdRewardKind kind, const std::function<void()>& reward);
 
+// At start-up: hooks the closed-video handler to the advertising client in use and starts the
+// client, which asks for the first video when it reports itself ready, so the first offer finds
+// a video loaded.
+void StartRewardedVideos();
+
 // Hooks the closed-video handler to the advertising client in use and asks for its first video;
-// does nothing for a client already hooked.
+// does nothing for a client already hooked (as one started at start-up is).
 void ConnectRewardedVideos();
 
 // What a closed video (watched or skipped) does: drops it, asks for the next one and pays the

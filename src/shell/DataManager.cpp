@@ -1,5 +1,6 @@
 #include "shell/DataManager.h"
 
+#include "home/VideoTools.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Registry.h"
@@ -21,6 +22,7 @@ void DataManager::Awake() {
     engine.scene().KeepAcrossLoads(gameObject());
     engine.SetTargetFrameRate(FrameRateFor(Fps));
     ShellSettings::ReadFrom(engine.device().DataDir());
+    Tools::StartRewardedVideos();
 }
 
 void DataManager::LvUp() {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -23,18 +24,35 @@ public:
     // Files put in the data directory before the game starts: name and whole content.
     using Files = std::vector<std::pair<std::string, std::string>>;
 
+    // How the game starts: the files, the assets, a simulated clock, and whether it boots at
+    // once (a test that puts a service in place first boots it itself with Boot()).
+    struct Setup {
+        Files files;
+        std::filesystem::path assets = HOMESTEAD_ASSETS_DIR;
+        std::optional<eng::DateTime> clock;
+        bool boot = true;
+    };
+
     explicit PlayedGame(const std::string& name, const Files& files = {},
                         const std::filesystem::path& assets = HOMESTEAD_ASSETS_DIR)
+        : PlayedGame(name, SetupOf(files, assets)) {}
+    PlayedGame(const std::string& name, const Setup& setup)
         : dir(std::filesystem::temp_directory_path() /
               ("homestead-" + name + "-" + std::to_string(::getpid()))),
-          engine(Options(dir, files, assets)),
+          engine(Options(dir, setup)),
           runner(engine, out) {
         eng::AnalyticsRecorder::Shared().Clear();
-        booted = BootGame(engine);
+        if (setup.boot) Boot();
     }
     ~PlayedGame() {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
+    }
+
+    // Loads the game's first scene; false when there is none.
+    bool Boot() {
+        booted = BootGame(engine);
+        return booted;
     }
 
     // Plays a script file with what it includes; the number of failed expectations.
@@ -59,16 +77,22 @@ public:
     bool booted = false;
 
 private:
-    static eng::EngineOptions Options(const std::filesystem::path& dir, const Files& files,
-                                      const std::filesystem::path& assets) {
+    static Setup SetupOf(const Files& files, const std::filesystem::path& assets) {
+        Setup setup;
+        setup.files = files;
+        setup.assets = assets;
+        return setup;
+    }
+    static eng::EngineOptions Options(const std::filesystem::path& dir, const Setup& setup) {
         std::filesystem::remove_all(dir);
-        if (!files.empty()) std::filesystem::create_directories(dir);
-        for (const auto& [name, content] : files)
+        if (!setup.files.empty()) std::filesystem::create_directories(dir);
+        for (const auto& [name, content] : setup.files)
             std::ofstream(dir / name, std::ios::binary) << content;
         Tools::AccountStr.clear();
         eng::EngineOptions options;
-        options.assetsDir = assets;
+        options.assetsDir = setup.assets;
         options.dataDir = dir;
+        options.clockStart = setup.clock;
         return options;
     }
 };

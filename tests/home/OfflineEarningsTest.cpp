@@ -104,6 +104,7 @@ TEST_F(OfflineEarnings, TheVideoPaysTenTimesAndWithoutAVideoTheOfferStays) {
     auto* client = dynamic_cast<eng::DesktopAdClient*>(&eng::AdClient::Current());
     ASSERT_TRUE(client);
     client->SetLoadsVideos(false);
+    client->Dispose();  // the video asked for at start-up
     InventoryPanelView& view = *Ctrl()->InventoryPanelmanager->InventoryPanelview;
     view.AdBtn->Click();
     EXPECT_TRUE(Shown()) << "no video: the coins stay on offer";

@@ -7,8 +7,15 @@
 
 #include "TestEngine.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/services/DesktopAdClient.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 TEST(AdClient, ClosedReportsFromAnyThreadRunOnTheMainThreadAtTheNextFrame) {
     TestEngine t;
@@ -24,6 +31,46 @@ TEST(AdClient, ClosedReportsFromAnyThreadRunOnTheMainThreadAtTheNextFrame) {
     EXPECT_EQ(onMain, (std::vector<bool>{true, true, true}));
     t->RunFrames(1);
     EXPECT_EQ(onMain.size(), 3u) << "each report runs once";
+}
+
+// The close button's tap and the report it hands to the main thread fall in the same frame,
+// whether the client came before the first canvas or after it.
+TEST(AdClient, AClosedReportFromATapRunsInTheTapsFrameWhicheverServiceCameFirst) {
+    for (bool clientFirst : {true, false}) {
+        TestEngine t;
+        eng::Screen::SetSize(1280, 720);
+        if (clientFirst) t->Service<eng::DesktopAdClient>();
+        eng::Object* canvas = t.scene().CreateObject("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        eng::EventSystem::Of(*t.engine);
+        eng::DesktopAdClient& client = t->Service<eng::DesktopAdClient>();
+        int closed = 0;
+        client.SetClosedCallback([&] { ++closed; });
+        eng::Object* close = t.scene().CreateObject("Close", canvas);
+        close->AddComponent<eng::RectTransform>()->sizeDelta = {200, 100};
+        close->AddComponent<eng::Image>();
+        close->AddComponent<eng::Button>()->AddListener([&] { client.ReportClosed(); });
+        const glm::vec2 centre{640, 360};
+        eng::Input::PressFinger(0, centre);
+        t->RunFrames(1);
+        eng::Input::ReleaseFinger(0, centre);
+        t->RunFrames(1);
+        EXPECT_EQ(closed, 1) << (clientFirst ? "client first" : "canvas first");
+    }
+}
+
+TEST(AdClient, AStartedClientIsReadyWhenItSaysSoOnTheMainThreadAndOnlyOnce) {
+    TestEngine t;
+    eng::DesktopAdClient& client = t->Service<eng::DesktopAdClient>();
+    std::vector<bool> readyOnMain;
+    client.Start([&] { readyOnMain.push_back(client.OnMainThread()); });
+    EXPECT_TRUE(client.Started());
+    EXPECT_FALSE(client.IsReady()) << "the report reaches the game at the next frame";
+    client.Start([&] { ADD_FAILURE() << "a started client is not started again"; });
+    std::thread([&] { client.ReportReady(); }).join();
+    t->RunFrames(1);
+    EXPECT_TRUE(client.IsReady());
+    EXPECT_EQ(readyOnMain, (std::vector<bool>{true})) << "once, however often it reports";
 }
 
 TEST(AdClient, TheNoVideoSettingKeepsLoadsFromFillingAndShowAsksToLoadFirst) {

@@ -68,6 +68,7 @@ void Engine::RunPhase(Phase phase) {
 void Engine::Frame(float seconds) {
     auto& t = Time::Mutable();
     float dt = std::clamp(seconds, 0.0f, kMaxFrameTime) * t.timeScale;
+    RunPhase(Phase::Input);
     RunPhase(Phase::FrameStart);
 
     // Fixed steps run on fixed time; the frame's time then catches up to the frame's end.

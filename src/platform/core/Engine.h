@@ -24,7 +24,11 @@ namespace eng {
 
 class Device;
 
-enum class Phase { FrameStart, FixedStep, AfterUpdate, AfterLateUpdate, EndOfFrame };
+// Where engine systems plug into the frame. Within a phase, systems run in the order they were
+// added, which is the order the services were first used in; so whatever must come before
+// another system has a phase of its own: input is applied first, and work handed to the main
+// thread (FrameStart) then sees the taps of the same frame, whichever service came first.
+enum class Phase { Input, FrameStart, FixedStep, AfterUpdate, AfterLateUpdate, EndOfFrame };
 
 struct EngineOptions {
     std::filesystem::path assetsDir;

@@ -10,6 +10,21 @@ namespace {
 AdClient* current = nullptr;
 }
 
+void AdClient::Start(std::function<void()> ready) {
+    if (started_) return;
+    started_ = true;
+    onReady_ = std::move(ready);
+    Initialise();
+}
+
+void AdClient::ReportReady() {
+    mainThread_.Post([this] {
+        if (ready_) return;  // a client reports ready once
+        ready_ = true;
+        if (onReady_) onReady_();
+    });
+}
+
 void AdClient::ReportClosed() {
     // The callback is read on the main thread, so a client set up after the report still gets it.
     mainThread_.Post([this] {

@@ -5,6 +5,10 @@
 // the report may start on any thread and reaches the closed callback on the main thread at the
 // next frame start. Game code reaches the client in use through AdClient::Current(); on this
 // machine that is the desktop stand-in, which shows a video panel of its own.
+//
+// A client is started once, at start-up. It initialises itself and reports itself ready, at once
+// or much later and from any thread; the ready callback then runs on the main thread at the next
+// frame start.
 
 #include <functional>
 #include <string>
@@ -19,6 +23,15 @@ public:
     virtual ~AdClient() = default;
     AdClient(const AdClient&) = delete;
     AdClient& operator=(const AdClient&) = delete;
+
+    // Initialises the client; `ready` runs on the main thread once it reports itself ready. A
+    // client already started is not started again.
+    void Start(std::function<void()> ready);
+    bool Started() const { return started_; }
+    bool IsReady() const { return ready_; }
+    // Safe from any thread: the client is ready, and the ready callback runs at the next frame
+    // start.
+    void ReportReady();
 
     // Loads a video; ignored while a load is running or a video is held.
     virtual void RequestVideo() = 0;
@@ -45,8 +58,17 @@ public:
     // nullptr goes back to the stand-in. The caller keeps `client` alive while it is set.
     static void SetCurrent(AdClient* client);
 
+protected:
+    // The client's own set-up, run by Start; it ends by reporting ready, now or later. The
+    // stand-in has nothing to set up.
+    virtual void Initialise() { ReportReady(); }
+    MainThreadQueue& mainThread() { return mainThread_; }
+
 private:
     MainThreadQueue& mainThread_;
+    bool started_ = false;
+    bool ready_ = false;
+    std::function<void()> onReady_;
     std::function<void()> closed_;
     std::string status_;
 };

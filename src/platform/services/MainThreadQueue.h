@@ -1,8 +1,8 @@
 #pragma once
 // Work handed to the main thread: any thread may post, and the engine runs what was posted at
-// the start of the next frame, in posting order, each inside the callback boundary. Service
-// clients whose callbacks may come from their own threads deliver them through this queue, so
-// game code only ever runs on the main thread.
+// the start of the next frame, just after that frame's input, in posting order, each inside the
+// callback boundary. Service clients whose callbacks may come from their own threads deliver them
+// through this queue, so game code only ever runs on the main thread.
 
 #include <functional>
 #include <mutex>
@@ -15,7 +15,7 @@ class Engine;
 
 class MainThreadQueue {
 public:
-    // Made on the main thread by Engine::Service; drains at every frame start.
+    // Made on the main thread by Engine::Service; drains at every frame start, after input.
     explicit MainThreadQueue(Engine& engine);
 
     // Safe from any thread.

@@ -101,7 +101,7 @@ bool SendPointerEvent(Object* target, PointerHandler kind, const PointerEvent& e
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     Input::Reset();
-    engine_.AddSystem(Phase::FrameStart, [this] { Process(); });
+    engine_.AddSystem(Phase::Input, [this] { Process(); });
     worldRaycast_ = [](const Ray& ray) -> std::optional<WorldHit> {
         auto hit = Physics::Current().Raycast(ray.origin, ray.direction);
         if (!hit || !hit->object) return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // Routes the pointer to the canvas and, where no widget is hit, to world objects. One per
-// engine (EventSystem::Of(engine) makes it on first use); it runs at the start of each frame:
+// engine (EventSystem::Of(engine) makes it on first use); it runs first in each frame:
 // it applies the queued input (Input::BeginFrame) and turns each finger's changes into pointer
 // events.
 //
