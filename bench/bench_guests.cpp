@@ -1,5 +1,6 @@
 // One fixed step of the home with a full inn: as many guests inside as the inn holds, walking
 // and seated, more arriving from the four tickers and being turned back. Reported per guest.
+// One fixed step with ten order bubbles sliding into the HUD's row. And an hour of the full home.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,8 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "HomeWithHud.h"
 #include "guests/ShopDeal.h"
 #include "guests/ShopNpcMove.h"
+#include "home/MainPanel/MoveItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "shell/DataManager.h"
@@ -104,5 +107,30 @@ void BM_AnHourOfTheFullHome(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AnHourOfTheFullHome)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ten order cards made at once slide down into the ten slots of the HUD's row; a card that has
+// landed is put back at the top, so every measured step moves all ten.
+void BM_FixedStepWithTenBubblesSliding(benchmark::State& state) {
+    constexpr int kCards = 10;
+    HomeWithHud home(kCards);
+    MainPanelCtrl& ctrl = home.Ctrl();
+    ctrl.CancelInvoke("MakeDd");  // only the ten made here
+    for (int k = 0; k < kCards; ++k) ctrl.MakeDd();
+    std::vector<eng::Ref<MoveItem>> cards;
+    for (MoveItem* card : home.engine->scene().FindComponents<MoveItem>()) cards.push_back(card);
+    if (int(cards.size()) != kCards) return state.SkipWithError("the row did not take ten cards");
+    const glm::vec3 top = cards.front()->gameObject()->localPosition();
+    for (auto _ : state) {
+        for (auto& card : cards)
+            if (card && card->Isok != MoveItem::Sliding) {
+                card->gameObject()->SetLocalPosition(top);
+                card->Initb();
+                card->SetEnabled(true);
+            }
+        home.engine->Frame(eng::Time::fixedDeltaTime());
+    }
+    state.counters["cards"] = double(cards.size());
+}
+BENCHMARK(BM_FixedStepWithTenBubblesSliding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,72 +1,19 @@
-// One headless frame of the home with the HUD open and every widget of it showing: all 24 star
-// levels, both room arrows, the badges, the unlock button and the guide pointer; and the same
-// frame with the redraws a busy moment asks of the HUD (a coin payment, energy, room labels).
+// One headless frame of the home with the HUD open and every widget of it showing (HomeWithHud);
+// the same frame with the redraws a busy moment asks of the HUD (a coin payment, energy, room
+// labels); opening the tool panel; and drawing a full page of the pack.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-
+#include "HomeWithHud.h"
 #include "guests/CoinTools.h"
-#include "home/MainPanel/MainPanelCtrl.h"
-#include "home/MainPanel/MainPanelManager.h"
-#include "home/MainPanel/MainPanelView.h"
-#include "platform/core/Engine.h"
-#include "platform/ui/Button.h"
+#include "items/PackPanel/PackPanelCtrl.h"
+#include "items/PackPanel/PackPanelManager.h"
+#include "items/PackPanel/PackPanelView.h"
+#include "platform/scene/Object.h"
 #include "progression/EquipPanel/EquipPanelCtrl.h"
 #include "progression/EquipPanel/EquipPanelManager.h"
-#include "shell/DataManager.h"
 #include "shell/SlotBuilder.h"
-#include "shell/ToolsSave.h"
-#include "shell/UiManager.h"
 
 namespace {
-
-struct HomeWithHud {
-    std::filesystem::path dir;
-    std::unique_ptr<eng::Engine> engine;
-
-    HomeWithHud() {
-        dir = std::filesystem::temp_directory_path() /
-              ("homestead-bench-hud-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Tools::AccountStr.clear();
-        eng::EngineOptions o;
-        o.assetsDir = HOMESTEAD_ASSETS_DIR;
-        o.dataDir = dir;
-        engine = std::make_unique<eng::Engine>(o);
-        engine->scenes().LoadScene("Initiate");
-        engine->RunFrames(1);
-        DataManager& dm = *DataManager::_Instance;
-        dm.Curret.Choose(0);
-        dm.Curret->AcctonDataId = 1;
-        ::Data& slot = dm.Curret->AcctonData.at(0);
-        slot.Type = 1;
-        slot.AcctonArchive.assign(1, ::Archive{});
-        for (const ::MapReB& row : dm.mapreb)
-            slot.completed.push_back({row.Id, row.NpcId, row.State});
-        ::Archive& r = slot.AcctonArchive[0];
-        r.Kqlx = 1;
-        r.NBuId = 3;  // the guide pointer and the order timer are up
-        r.RoomId = 3;
-        r.Lxpp = 24;
-        r.PlayerPower = 100;
-        engine->scenes().LoadScene("Main");
-        engine->RunFrames(2);
-        MainPanelCtrl& ctrl = Ctrl();
-        ctrl.ShowMn();
-        if (ctrl.Bhd) ctrl.Bhd->SetActive(true);
-        if (ctrl.Mxd) ctrl.Mxd->SetActive(true);
-        if (MainPanelView* view = ctrl.MainPanelmanager->MainPanelview.get(); view && view->OpBtn)
-            view->OpBtn->gameObject()->SetActive(true);
-    }
-    ~HomeWithHud() {
-        engine.reset();
-        Tools::AccountStr.clear();
-        std::filesystem::remove_all(dir);
-    }
-    MainPanelCtrl& Ctrl() { return *UiManager::_Instance->MainPanelManager->MainPanelctrl; }
-};
 
 void BM_HomeFrameWithTheHud(benchmark::State& state) {
     HomeWithHud home;
@@ -111,5 +58,26 @@ void BM_OpenToolPanel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenToolPanel)->Unit(benchmark::kMicrosecond);
+
+// The pack's first page with every one of its rows held: the old rows go, twenty are made from
+// the template with their counts, icons and names, and the frame that follows lays them out and
+// destroys the old ones.
+void BM_DrawAFullPackPage(benchmark::State& state) {
+    HomeWithHud home;
+    UiManager& hub = *UiManager::_Instance;
+    SlotBuilder::FillLists(*hub.playerdata, *DataManager::_Instance);
+    auto& pack = hub.playerdata->AcctonProp;
+    for (int p = 0; p < PackPanelCtrl::kPageRows && p < int(pack.size()); ++p)
+        pack[size_t(p)].Quantity = 7 + p;
+    hub.InitPackPanel();
+    PackPanelCtrl& ctrl = *hub.PackPanelManager->PackPanelctrl;
+    for (auto _ : state) {
+        ctrl.RefreshTwo();
+        home.engine->Frame(1.0f / 30.0f);
+    }
+    PackPanelView& view = *hub.PackPanelManager->PackPanelview;
+    state.counters["rows"] = view.Content ? double(view.Content->childCount()) : 0;
+}
+BENCHMARK(BM_DrawAFullPackPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The save file: reading a full three-slot save at start-up, and one Tools::UpdateAccount of it
-// (serialise the whole account list and write it safely), with and without putting it on disk.
+// (serialise the whole account list and write it safely), with and without putting it on disk;
+// and a player dragging a settings slider, every change of which saves.
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "HomeWithHud.h"
+#include "home/SetPanel/SetPanelManager.h"
+#include "home/SetPanel/SetPanelView.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/Slider.h"
 #include "shell/save/AccountFile.h"
 #include "shell/save/AcctonModel.h"
 
@@ -104,5 +109,25 @@ void BM_SerialiseFullSave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(AccountFile::ToText(accounts));
 }
 BENCHMARK(BM_SerialiseFullSave)->Unit(benchmark::kMillisecond);
+
+// Sixty changes of the music slider in a row, as a drag across it delivers them in a second:
+// each one sets the volume and saves the account list safely to the data folder.
+void BM_SixtyMusicSliderChanges(benchmark::State& state) {
+    constexpr int kChanges = 60;
+    HomeWithHud home;
+    UiManager& hub = *UiManager::_Instance;
+    hub.InitSetPanel();
+    eng::Slider& slider = *hub.SetPanelManager->SetPanelview->MusicSlider;
+    bool up = true;
+    for (auto _ : state) {
+        for (int k = 1; k <= kChanges; ++k)
+            slider.SetValue(up ? 0.01f * float(k) : 1.0f - 0.01f * float(k));
+        up = !up;
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kChanges);
+    state.counters["bytes"] =
+        double(std::filesystem::file_size(home.dir / std::string(AccountFile::kFileName)));
+}
+BENCHMARK(BM_SixtyMusicSliderChanges)->Unit(benchmark::kMillisecond);
 
 }  // namespace
