@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "guests/CoinTools.h"
+#include "home/DiePanel/DiePanelCtrl.h"
+#include "home/DiePanel/DiePanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
@@ -81,6 +83,22 @@ void PayPackCapacity(UiManager& hub) {
     ClearOrder(hub);
 }
 
+// Kind 3: ten times the gift on the gift pop-up, which made the offer; without it nothing is
+// paid or reported.
+void PayGift(UiManager& hub) {
+    DiePanelCtrl* gift = hub.DiePanelManager ? hub.DiePanelManager->DiePanelctrl.get() : nullptr;
+    if (!gift) {
+        eng::Log::Debug(
+            "rewarded video: kind 3 pending but the scene has no gift pop-up; "
+            "nothing granted");
+        ClearOrder(hub);
+        return;
+    }
+    gift->AGo();
+    ReportChargeDone(hub);
+    ClearOrder(hub);
+}
+
 // Kind 6: the level goes to the tool selected on the enhancement panel, which made the offer.
 void ToolLevelReward(UiManager& hub) {
     if (!hub.EquipPanelManager || !hub.EquipPanelManager->EquipPanelctrl) {
@@ -106,7 +124,7 @@ void PayPending(UiManager& hub) {
             hub.OdID.clear();
             break;
         case AdRewardKind::Gift:
-            PayThenClear(hub, kind, "DiePanelCtrl::AGo");
+            PayGift(hub);
             break;
         case AdRewardKind::OfflineEarnings:
             AdLx(hub.Tim);

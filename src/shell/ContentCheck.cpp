@@ -12,6 +12,7 @@
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
+#include "player/PetContentCheck.h"
 #include "progression/ProgressionContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
@@ -108,7 +109,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckVehicleReferences(tables), CheckBuildSteps(tables, assets),
           CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
           CheckProfileReferences(tables), CheckProgression(tables, assets),
-          CheckOrdersAndUnlocks(tables)})
+          CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -44,6 +44,8 @@ class SetPanelManager;
 class AccoutDesPanelManager;
 class RenamePanelManager;
 class EquipPanelManager;
+class DiePanelManager;
+class DiaryPanelManager;
 namespace eng {
 class Text;
 }
@@ -128,6 +130,10 @@ public:
     eng::Ref<::GuidePanelManager> GuidePanelManager;
     eng::Ref<eng::Object> EquipPanel;
     eng::Ref<::EquipPanelManager> EquipPanelManager;
+    eng::Ref<eng::Object> DiePanel;
+    eng::Ref<::DiePanelManager> DiePanelManager;
+    eng::Ref<eng::Object> DiaryPanel;
+    eng::Ref<::DiaryPanelManager> DiaryPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -295,6 +301,8 @@ public:
     void InitParticularsPanel();
     void InitNoticePanel();
     void InitEquipPanel();  // defined beside the tool enhancement panel
+    void InitDiePanel();    // the gift pop-up, from the gift animal's tap
+    void InitDiaryPanel();  // the max-energy panel, from the HUD's diary button
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

@@ -1,6 +1,8 @@
 // The HUD's buttons that open panels of their own, and the offline-earnings pop-up its start
 // opens.
 
+#include "home/DiaryPanel/DiaryPanelCtrl.h"
+#include "home/DiaryPanel/DiaryPanelManager.h"
 #include "home/InventoryPanel/InventoryPanelCtrl.h"
 #include "home/InventoryPanel/InventoryPanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
@@ -32,6 +34,14 @@ void MainPanelCtrl::Op() {
     hub->InitReBuildPanel();
     if (hub->ReBuildPanelManager && hub->ReBuildPanelManager->ReBuildPanelctrl)
         hub->ReBuildPanelManager->ReBuildPanelctrl->Refreshc();
+}
+
+void MainPanelCtrl::Diary() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return;
+    hub->InitDiaryPanel();
+    if (hub->DiaryPanelManager && hub->DiaryPanelManager->DiaryPanelctrl)
+        hub->DiaryPanelManager->DiaryPanelctrl->Refreshc();
 }
 
 void MainPanelCtrl::OpenOfflineEarnings() {

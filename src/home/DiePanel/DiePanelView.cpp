@@ -1,0 +1,51 @@
+#include "home/DiePanel/DiePanelView.h"
+
+#include "home/DiePanel/DiePanelCtrl.h"
+#include "home/DiePanel/DiePanelManager.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Registry.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+ENG_REGISTER(DiePanelView)
+
+void DiePanelView::Init() {
+    DiePanelmanager = GetComponent<DiePanelManager>();
+    FindUI();
+    EventBind();
+}
+
+void DiePanelView::FindUI() {
+    const eng::Object& panel = *gameObject();
+    Btn = panel.FindComponent<eng::Button>("Bg/Btn");
+    GBtn = panel.FindComponent<eng::Button>("Bg/GBtn");
+    Gift = panel.Find("Bg/Gift/Viewport/Content");
+    DItem = eng::Engine::Current().resources().LoadTemplate(kItemTemplate);
+}
+
+void DiePanelView::EventBind() {
+    Bind(Btn.get(), [](DiePanelCtrl& c) { c.GoldBtn(); });
+    Bind(GBtn.get(), [](DiePanelCtrl& c) { c.ADBtn(); });
+}
+
+void DiePanelView::Bind(eng::Button* button, void (*press)(DiePanelCtrl&)) {
+    if (!button) return;
+    eng::Ref<DiePanelManager> manager = DiePanelmanager;
+    button->AddListener([manager, press] {
+        if (manager && manager->DiePanelctrl) press(*manager->DiePanelctrl);
+    });
+}
+
+eng::Object* DiePanelView::AddRow(const std::string& text, const std::string& icon,
+                                  const std::string& num) {
+    if (!DItem || !Gift) return nullptr;
+    eng::Engine& engine = eng::Engine::Current();
+    eng::Object* row = DItem->Instantiate(engine.scene(), engine.resources(), Gift.get());
+    if (!row) return nullptr;
+    if (auto* label = row->FindComponent<eng::Text>("Text")) label->text = text;
+    if (auto* image = row->FindComponent<eng::Image>("Icon")) image->sprite = icon;
+    if (auto* count = row->FindComponent<eng::Text>("Num")) count->text = num;
+    return row;
+}
