@@ -1,5 +1,6 @@
 // One fixed step of the home with a full inn: as many guests inside as the inn holds, walking
-// and seated, more arriving from the four tickers and being turned back. Reported per guest.
+// and seated, more arriving from the four tickers and being turned back, and the gift animal
+// running after the view as it switches between two rooms. Reported per guest.
 // One fixed step with ten order bubbles sliding into the HUD's row. And an hour of the full home.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -14,12 +15,15 @@
 #include "home/MainPanel/MoveItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "player/PetMove.h"
+#include "player/TipPet.h"
 #include "shell/DataManager.h"
 #include "shell/UiManager.h"
 
 namespace {
 
 constexpr int kStepsPerTick = 500;  // the tickers send a guest every 10 s
+constexpr int kStepsPerLook = 150;  // the view switches rooms every 3 s
 
 void SendGuests() {
     ShopDeal::QiaoNpc();
@@ -47,6 +51,21 @@ void OpenHome(eng::Engine& engine, int rooms = 3) {
     engine.Frame(1.0f / 30);
 }
 
+// Starts the gift animal's visit now; the animal, or nullptr without one.
+PetMove* StartGiftVisit(eng::Engine& engine) {
+    TipPet* timer = engine.scene().FindComponent<TipPet>();
+    if (!timer || !timer->Pet) return nullptr;
+    timer->Tim = 0;
+    engine.Frame(eng::Time::fixedDeltaTime());
+    return timer->Pet->GetComponent<PetMove>();
+}
+
+// Moves the camera rig to the room at list position `room`.
+void LookAt(int room) {
+    const ::MapReB& row = DataManager::_Instance->mapreb.at(size_t(room));
+    UiManager::_Instance->MGC->SetPosition({row.PositionX, row.PositionY, row.PositionZ});
+}
+
 int Guests(eng::Engine& engine) {
     return int(engine.scene().FindComponents<ShopNpcMove>().size());
 }
@@ -65,10 +84,13 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
         if (s % 100 == 0) SendGuests();
         engine.Frame(eng::Time::fixedDeltaTime());
     }
-    long long guests = 0, step = 0;
+    PetMove* animal = StartGiftVisit(engine);
+    long long guests = 0, step = 0, running = 0;
     for (auto _ : state) {
         if (++step % kStepsPerTick == 0) SendGuests();
+        if (step % kStepsPerLook == 0) LookAt(int(step / kStepsPerLook % 2));
         engine.Frame(eng::Time::fixedDeltaTime());
+        running += animal && animal->mo == PetMove::kApproaching;
     }
     // Counting walks the scene, so it stays out of the measured steps; the crowd barely changes
     // between ticks, and the per-guest figure uses the crowd at the end.
@@ -76,6 +98,7 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
     state.SetItemsProcessed(guests);
     state.counters["inside"] = record.NPp;
     state.counters["guests"] = Guests(engine);
+    state.counters["gift_animal_running"] = double(running) / double(state.iterations());
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FixedStepWithAFullInn)->Unit(benchmark::kMicrosecond);

@@ -20,7 +20,8 @@ public:
         "Json/Convey",    "Json/Toil",       "Json/MakeGroup", "Json/WorldNpc", "Json/Language",
         "Json/Matrix",    "Json/MapReB",     "Json/Talent",    "Json/Improve",  "Json/AbiType",
         "Json/Friend",    "Json/FriendShip", "Json/Guide",     "Json/Inn",      "Json/InnGuest",
-        "Json/InnOrder",  "Json/InnMenu",    "Json/InnWay",    "Json/Letter",   "Json/Family"};
+        "Json/InnOrder",  "Json/InnMenu",    "Json/InnWay",    "Json/Letter",   "Json/NiuDan",
+        "Json/Family"};
 
     // Calls visit(resource, list) for each table; `Holder` is DataManager or const DataManager.
     template <class Holder, class Visit>

@@ -153,7 +153,7 @@ TEST_F(GiftPanel, TakingAddsWhatFitsPaysTheCoinsSavesAndSendsTheAnimalAway) {
     EXPECT_EQ(r.Bo, 1000 + 84);
     EXPECT_EQ(UiManager::_Instance->MainPanelManager->MainPanelview->Bo->text, "1084");
     // Saved at once.
-    const ::Data& saved = FileAccounts().at(0).AcctonData.at(0);
+    const ::Data saved = FileAccounts().at(0).AcctonData.at(0);
     EXPECT_EQ(saved.AcctonArchive.at(0).Bo, 1084);
     EXPECT_EQ(saved.AcctonProp.at(41).Quantity, b + 6);
     // Closed and cleared; the animal walks back.
@@ -200,6 +200,7 @@ TEST_F(GiftPanel, AClosedVideoPaysTenTimesAndNoVideoKeepsTheGiftOnShow) {
     View().GBtn->Click();
     EXPECT_TRUE(Shown(UiManager::_Instance->DiePanel)) << "no video: the gift stays";
     Ads().SetLoadsVideos(true);
+    Ads().RequestVideo();  // the client has one by the next tap
     View().GBtn->Click();
     EXPECT_EQ(UiManager::_Instance->dreamType, AdRewardKind::Gift);
     EXPECT_TRUE(Shown(UiManager::_Instance->DiePanel)) << "open until the reward closes it";
