@@ -5,6 +5,7 @@
 
 #include "home/DiePanel/DiePanelCtrl.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/Checked.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
@@ -18,13 +19,8 @@ constexpr int kWeapon = 1, kVehicle = 4;  // Tool types that dress the companion
 constexpr int kTopStarLevel = 24;
 constexpr const char* kScene = "Main";
 
-template <class Row>
-bool InTable(const std::vector<Row>& rows, int position) {
-    return position >= 0 && static_cast<size_t>(position) < rows.size();
-}
-
 bool IsPetTool(const DataManager& t, int position) {
-    return InTable(t.tool, position) &&
+    return eng::InRange(t.tool, position) &&
            (t.tool[size_t(position)].Type < kWeapon || t.tool[size_t(position)].Type > kVehicle);
 }
 
@@ -96,8 +92,8 @@ private:
         const ::Pet& p = t_.pet[r];
         const std::string where = "row " + std::to_string(r);
         if (!IsPetTool(t_, p.Id)) Fail("Json/Pet", where + " names no pet tool");
-        if (!InTable(t_.language, p.NameTX)) Fail("Json/Pet", where + " has no name");
-        if (!InTable(t_.icon, p.IconId)) Fail("Json/Pet", where + " has no picture");
+        if (!eng::InRange(t_.language, p.NameTX)) Fail("Json/Pet", where + " has no name");
+        if (!eng::InRange(t_.icon, p.IconId)) Fail("Json/Pet", where + " has no picture");
         if (p.PetExtent < 0) Fail("Json/Pet", where + " brings a negative pet pack");
     }
 
@@ -130,23 +126,24 @@ private:
 
     void CheckGift() {
         for (int item : DiePanelCtrl::kItemsA)
-            if (!InTable(t_.prop, item))
+            if (!eng::InRange(t_.prop, item))
                 Fail("Json/Prop", "has no gift item " + std::to_string(item));
         for (size_t r = 0; r < t_.niudan.size(); ++r)
             for (int item : {t_.niudan[r].BId, t_.niudan[r].CId})
-                if (!InTable(t_.prop, item))
+                if (!eng::InRange(t_.prop, item))
                     Fail("Json/NiuDan",
                          "row " + std::to_string(r) + " gives no item " + std::to_string(item));
         for (int p = 0; p <= kTopStarLevel; ++p) {
-            const bool counts = InTable(t_.level, p) && t_.level[size_t(p)].Att >= 0 &&
+            const bool counts = eng::InRange(t_.level, p) && t_.level[size_t(p)].Att >= 0 &&
                                 t_.level[size_t(p)].Att <= t_.level[size_t(p)].Hp;
             if (!counts)
                 Fail("Json/Level", "has no gift count range for star level " + std::to_string(p));
         }
         for (int text : {PetMove::kArrivalToast, DiePanelCtrl::kCoinText})
-            if (!InTable(t_.language, text))
+            if (!eng::InRange(t_.language, text))
                 Fail("Json/Language", "has no gift text " + std::to_string(text));
-        if (!InTable(t_.icon, DiePanelCtrl::kCoinIcon)) Fail("Json/Icon", "has no coin picture");
+        if (!eng::InRange(t_.icon, DiePanelCtrl::kCoinIcon))
+            Fail("Json/Icon", "has no coin picture");
     }
 
     const DataManager& t_;

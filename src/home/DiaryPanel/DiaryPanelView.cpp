@@ -4,6 +4,7 @@
 #include "home/DiaryPanel/DiaryPanelManager.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(DiaryPanelView)
 
@@ -20,14 +21,8 @@ void DiaryPanelView::FindUI() {
 }
 
 void DiaryPanelView::EventBind() {
-    Bind(BackBtn.get(), [](DiaryPanelCtrl& c) { c.Back(); });
-    Bind(Ad.get(), [](DiaryPanelCtrl& c) { c.AdBtn(); });
-}
-
-void DiaryPanelView::Bind(eng::Button* button, void (*press)(DiaryPanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<DiaryPanelManager> manager = DiaryPanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->DiaryPanelctrl) press(*manager->DiaryPanelctrl);
-    });
+    using M = DiaryPanelManager;
+    using C = DiaryPanelCtrl;
+    BindButton(BackBtn.get(), DiaryPanelmanager, &M::DiaryPanelctrl, &C::Back);
+    BindButton(Ad.get(), DiaryPanelmanager, &M::DiaryPanelctrl, &C::AdBtn);
 }

@@ -8,7 +8,6 @@ namespace eng {
 class Button;
 }
 class DiaryPanelManager;
-class DiaryPanelCtrl;
 
 class DiaryPanelView : public eng::Script {
     ENG_SCRIPT(DiaryPanelView, eng::Script)
@@ -23,7 +22,4 @@ public:
     void Init();
     void FindUI();
     void EventBind();
-
-private:
-    void Bind(eng::Button* button, void (*press)(DiaryPanelCtrl&));
 };

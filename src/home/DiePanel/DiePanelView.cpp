@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(DiePanelView)
 
@@ -26,16 +27,10 @@ void DiePanelView::FindUI() {
 }
 
 void DiePanelView::EventBind() {
-    Bind(Btn.get(), [](DiePanelCtrl& c) { c.GoldBtn(); });
-    Bind(GBtn.get(), [](DiePanelCtrl& c) { c.ADBtn(); });
-}
-
-void DiePanelView::Bind(eng::Button* button, void (*press)(DiePanelCtrl&)) {
-    if (!button) return;
-    eng::Ref<DiePanelManager> manager = DiePanelmanager;
-    button->AddListener([manager, press] {
-        if (manager && manager->DiePanelctrl) press(*manager->DiePanelctrl);
-    });
+    using M = DiePanelManager;
+    using C = DiePanelCtrl;
+    BindButton(Btn.get(), DiePanelmanager, &M::DiePanelctrl, &C::GoldBtn);
+    BindButton(GBtn.get(), DiePanelmanager, &M::DiePanelctrl, &C::ADBtn);
 }
 
 eng::Object* DiePanelView::AddRow(const std::string& text, const std::string& icon,

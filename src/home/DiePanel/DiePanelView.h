@@ -14,7 +14,6 @@ class Template;
 class Text;
 }  // namespace eng
 class DiePanelManager;
-class DiePanelCtrl;
 
 class DiePanelView : public eng::Script {
     ENG_SCRIPT(DiePanelView, eng::Script)
@@ -35,7 +34,4 @@ public:
 
     // A new gift row under Gift; nullptr without the row template or the list.
     eng::Object* AddRow(const std::string& text, const std::string& icon, const std::string& num);
-
-private:
-    void Bind(eng::Button* button, void (*press)(DiePanelCtrl&));
 };
