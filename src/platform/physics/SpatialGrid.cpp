@@ -15,36 +15,50 @@ uint32_t SpatialGrid::Bucket(int x, int z) {
     return h & ((1u << kBucketBits) - 1u);
 }
 
-void SpatialGrid::Build(const std::vector<WorldShape>& shapes) {
-    const uint32_t buckets = 1u << kBucketBits;
-    itemCount_ = shapes.size();
-    starts_.assign(buckets + 1, 0);
-    large_.clear();
-    if (stamps_.size() < shapes.size()) stamps_.resize(shapes.size(), 0);
+template <class G>
+void SpatialGrid::ForEachBucket(const CellRange& r, G&& g) {
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z) g(Bucket(x, z));
+}
 
-    ranges_.resize(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const WorldShape& s = shapes[i];
-        ranges_[i] = Cells({s.min.x, s.min.z}, {s.max.x, s.max.z});
-    }
-    auto forEachCell = [](const CellRange& r, auto&& g) {
-        for (int x = r.x0; x <= r.x1; ++x)
-            for (int z = r.z0; z <= r.z1; ++z) g(Bucket(x, z));
+void SpatialGrid::Insert(int index, const CellRange& r) {
+    auto put = [index](std::vector<int>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), index), index);
     };
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (ranges_[i].Count() > kMaxCellsPerItem) {
-            large_.push_back(int(i));
-            continue;
+    if (r.Large())
+        put(large_);
+    else
+        ForEachBucket(r, [&](uint32_t b) { put(buckets_[b]); });
+}
+
+void SpatialGrid::Remove(int index, const CellRange& r) {
+    auto take = [index](std::vector<int>& list) {
+        auto at = std::lower_bound(list.begin(), list.end(), index);
+        if (at != list.end() && *at == index) list.erase(at);
+    };
+    if (r.Large())
+        take(large_);
+    else
+        ForEachBucket(r, [&](uint32_t b) { take(buckets_[b]); });
+}
+
+void SpatialGrid::Build(const std::vector<WorldShape>& shapes) {
+    if (buckets_.empty()) buckets_.resize(size_t(1) << kBucketBits);
+    const size_t count = shapes.size();
+    if (stamps_.size() < count) stamps_.resize(count, 0);
+    for (size_t i = count; i < itemCount_; ++i) Remove(int(i), ranges_[i]);
+    ranges_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const WorldShape& s = shapes[i];
+        const CellRange r = Cells({s.min.x, s.min.z}, {s.max.x, s.max.z});
+        if (i < itemCount_) {
+            if (r == ranges_[i]) continue;
+            Remove(int(i), ranges_[i]);
         }
-        forEachCell(ranges_[i], [&](uint32_t b) { ++starts_[b + 1]; });
+        Insert(int(i), r);
+        ranges_[i] = r;
     }
-    for (uint32_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
-    entries_.resize(starts_[buckets]);
-    fill_.assign(starts_.begin(), starts_.end() - 1);
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (ranges_[i].Count() > kMaxCellsPerItem) continue;
-        forEachCell(ranges_[i], [&](uint32_t b) { entries_[fill_[b]++] = int(i); });
-    }
+    itemCount_ = count;
 }
 
 }  // namespace eng

@@ -1,8 +1,9 @@
 #pragma once
-// The broad phase: a uniform grid over the ground plane (x, z), rebuilt from the world bounds
-// each time the physics syncs. Cells hash into a fixed table filled by a counting sort, so a
-// rebuild allocates nothing once warm. Bounds that span many cells (the ground) are kept in a
-// short list that every query visits.
+// The broad phase: a uniform grid over the ground plane (x, z), brought up to date from the
+// world bounds each time the physics syncs. Cells hash into a fixed table of buckets, each
+// listing its items in ascending order; an update moves only the items whose cells changed, so
+// a step in which few things cross a cell boundary costs little more than reading the bounds.
+// Bounds that span many cells (the ground) are kept in a short list that every query visits.
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
     static constexpr int kMaxCellsPerItem = 16;
     static constexpr int kMaxCellsPerQuery = 1024;
 
+    // Item i is shapes[i]; the grid then holds exactly these items.
     void Build(const std::vector<WorldShape>& shapes);
 
     // Calls f(index) once for every item whose cells meet the rectangle lo..hi (x, z); items
@@ -30,17 +32,22 @@ private:
     struct CellRange {
         int x0, z0, x1, z1;
         int64_t Count() const { return int64_t(x1 - x0 + 1) * int64_t(z1 - z0 + 1); }
+        bool Large() const { return Count() > kMaxCellsPerItem; }
+        bool operator==(const CellRange&) const = default;
     };
     static CellRange Cells(glm::vec2 lo, glm::vec2 hi);
     static uint32_t Bucket(int x, int z);
+    template <class G>
+    static void ForEachBucket(const CellRange& r, G&& g);
+    void Insert(int index, const CellRange& r);
+    void Remove(int index, const CellRange& r);
     bool Fresh(int index);
 
     static constexpr int kBucketBits = 12;
-    std::vector<uint32_t> starts_;  // bucket i's items are entries_[starts_[i] .. starts_[i+1])
-    std::vector<int> entries_;
-    std::vector<int> large_;
-    std::vector<CellRange> ranges_;
-    std::vector<uint32_t> fill_;
+    // Bucket b's items in ascending order, an item once for each of its cells hashing there.
+    std::vector<std::vector<int>> buckets_;
+    std::vector<int> large_;         // ascending
+    std::vector<CellRange> ranges_;  // the cells item i is listed under
     std::vector<uint32_t> stamps_;
     uint32_t stamp_ = 0;
     size_t itemCount_ = 0;
@@ -59,12 +66,11 @@ void SpatialGrid::Visit(glm::vec2 lo, glm::vec2 hi, F&& f) {
     }
     for (int i : large_)
         if (Fresh(i)) f(i);
+    if (buckets_.empty()) return;
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int z = r.z0; z <= r.z1; ++z) {
-            uint32_t b = Bucket(x, z);
-            for (uint32_t k = starts_[b]; k < starts_[b + 1]; ++k)
-                if (Fresh(entries_[k])) f(entries_[k]);
-        }
+        for (int z = r.z0; z <= r.z1; ++z)
+            for (int i : buckets_[Bucket(x, z)])
+                if (Fresh(i)) f(i);
 }
 
 inline bool SpatialGrid::Fresh(int index) {
