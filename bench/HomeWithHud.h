@@ -21,8 +21,9 @@ struct HomeWithHud {
     std::filesystem::path dir;
     std::unique_ptr<eng::Engine> engine;
 
-    // `orderSlots` cards fit in the HUD's order row.
-    explicit HomeWithHud(int orderSlots = 3) {
+    // `orderSlots` cards fit in the HUD's order row. The slot has played its opening cutscene
+    // unless `opening`, so the home opens with the cutscene playing and the HUD hidden.
+    explicit HomeWithHud(int orderSlots = 3, bool opening = false) {
         dir = std::filesystem::temp_directory_path() /
               ("homestead-bench-hud-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
@@ -39,6 +40,7 @@ struct HomeWithHud {
         ::Data& slot = dm.Curret->AcctonData.at(0);
         slot.Type = 1;
         slot.AcctonArchive.assign(1, ::Archive{});
+        if (!opening) slot.PlayerPlot = {{.ID = 1}};
         for (const ::MapReB& row : dm.mapreb)
             slot.completed.push_back({row.Id, row.NpcId, row.State});
         ::Archive& r = slot.AcctonArchive[0];

@@ -43,6 +43,7 @@ void OpenHome(eng::Engine& engine, int rooms = 3) {
     ::Data& slot = dm.Curret->AcctonData.at(0);
     slot.Type = 1;
     slot.AcctonArchive.assign(1, ::Archive{});
+    slot.PlayerPlot = {{.ID = 1}};  // past the opening cutscene
     slot.completed.clear();
     for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
     for (int k = 1; k < rooms; ++k) slot.completed.at(size_t(k)) = {k, 29 + k, 1};

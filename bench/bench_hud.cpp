@@ -1,6 +1,7 @@
 // One headless frame of the home with the HUD open and every widget of it showing (HomeWithHud);
 // the same frame with the redraws a busy moment asks of the HUD (a coin payment, energy, room
-// labels); opening the tool panel; and drawing a full page of the pack.
+// labels); the home's frame while the opening cutscene plays; opening the tool panel; and
+// drawing a full page of the pack.
 #include <benchmark/benchmark.h>
 
 #include "HomeWithHud.h"
@@ -35,6 +36,23 @@ void BM_HomeFrameWithHudRedraws(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomeFrameWithHudRedraws)->Unit(benchmark::kMicrosecond);
+
+// The same home while its opening cutscene plays (bubbles, walks, the camera's glides, the
+// villagers it brings); the home is opened again, outside the timing, whenever it ends.
+void BM_HomeFrameDuringTheOpeningCutscene(benchmark::State& state) {
+    HomeWithHud home(3, true);
+    eng::Engine& engine = *home.engine;
+    for (auto _ : state) {
+        engine.Frame(1.0f / 30.0f);
+        if (engine.scene().Find("Opening")) continue;
+        state.PauseTiming();
+        UiManager::_Instance->playerdata->PlayerPlot.clear();
+        engine.scenes().LoadScene("Main");
+        engine.RunFrames(2);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HomeFrameDuringTheOpeningCutscene)->Unit(benchmark::kMicrosecond);
 
 // Opening the tool enhancement panel on a block of four owned tools: the rows, then a tool below
 // the top level (the present and next star strips) and one at it (the max strip), and closing.

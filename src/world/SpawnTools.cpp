@@ -29,12 +29,16 @@ int ToilIdFor(int worldNpcId) {
 }
 
 template <class T>
-T* AddIdentity(eng::Object& object, const ::WorldNpc& row) {
-    T* c = object.AddComponent<T>();
+T* SetIdentity(T* c, const ::WorldNpc& row) {
     c->Id = row.Id;
     c->Type = row.Type;
     c->Category = row.Category;
     return c;
+}
+
+template <class T>
+T* AddIdentity(eng::Object& object, const ::WorldNpc& row) {
+    return SetIdentity(object.AddComponent<T>(), row);
 }
 
 void Mark(eng::Object& object, const char* tag, int layer) {
@@ -68,7 +72,10 @@ void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
                 body.GetComponent<eng::BoxCollider>()->center = {0, 0.5f, 0};
             } else {
                 Mark(body, "Npc", 22);
-                AddIdentity<NpcMoveAi>(body, row)->Init();
+                // A villager's template brings its walker with the speed and name it has.
+                auto* walker = body.GetComponent<NpcMoveAi>();
+                if (!walker) walker = body.AddComponent<NpcMoveAi>();
+                SetIdentity(walker, row)->Init();
             }
             break;
         case 7: {

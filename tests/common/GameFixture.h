@@ -48,7 +48,9 @@ protected:
         engine = std::make_unique<eng::Engine>(o);
     }
 
-    // Starts in "Initiate" and puts a used first slot of the local account in play.
+    // Starts in "Initiate" and puts a used first slot of the local account in play. The slot has
+    // played its opening cutscene, so the home opens on its HUD; a test of the cutscene empties
+    // `PlayerPlot`.
     ::Data& StartWithSlot() {
         EXPECT_TRUE(engine->scenes().LoadScene("Initiate"));
         engine->RunFrames(1);
@@ -59,6 +61,7 @@ protected:
         ::Data& slot = dm.Curret->AcctonData.at(0);
         slot.Type = 1;
         slot.AcctonArchive.assign(1, ::Archive{});
+        slot.PlayerPlot = {{.ID = 1}};
         return slot;
     }
 

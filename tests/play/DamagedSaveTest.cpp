@@ -18,11 +18,12 @@
 
 namespace {
 
-// From the opening to the home: the enter screen's button, then the load.
+// From the opening to the home: the enter screen's button, the load and a new game's cutscene.
 constexpr const char* kEnterTheGame = R"(
 wait 3.2
 tap Canvas/UpdatePanel/Bg/EnterBtn
 frames 60
+until Player active false 30
 )";
 
 const std::string kSetAsideNewGame =

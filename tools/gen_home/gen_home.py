@@ -330,8 +330,15 @@ def templates():
                                               (0, 0.25, 0), "Look")])
     t["StaticObj/Dung"] = body("Dung", [shape("sphere", (0.4, 0.2, 0.4), (0.4, 0.28, 0.15),
                                               (0, 0.1, 0), "Look")])
-    # The figure of the opening cutscene and its body.
-    t["Player/Player"] = {"name": "Player", "scripts": [{"type": "PlayerMoveAi"}]}
+    # The figure of the opening cutscene and its body. The body is left inactive when the figure
+    # is made, so the figure shows a look of its own; its sphere and kinematic body let it set
+    # off the cutscene's zone and the villagers' triggers.
+    t["Player/Player"] = {"name": "Player", "scripts": [
+        {"type": "PlayerMoveAi"}, {"type": "Rigidbody"},
+        {"type": "SphereCollider", "radius": 0.5, "center": [0, 0.8, 0]}], "children": [
+        {"name": "Look", "children": [
+            shape("cylinder", (0.7, 1.3, 0.7), (0.8, 0.35, 0.25), (0, 0.65, 0), "Coat"),
+            shape("sphere", (0.55, 0.55, 0.55), (0.95, 0.8, 0.65), (0, 1.55, 0), "Head")]}]}
     t["Player/Player001"] = body("Player001", [
         shape("cylinder", (0.7, 1.3, 0.7), (0.8, 0.35, 0.25), (0, 0.65, 0), "Coat"),
         shape("sphere", (0.55, 0.55, 0.55), (0.95, 0.8, 0.65), (0, 1.55, 0), "Head")])
@@ -373,6 +380,8 @@ def main():
         raise SystemExit("models without a template: " + ", ".join(sorted(missing)))
     import gen_guests  # the inn's guests add their rows to the world tables written above
     gen_guests.main()
+    import gen_story  # then the opening cutscene's villagers, its plot and its lines
+    gen_story.main()
 
 
 if __name__ == "__main__":

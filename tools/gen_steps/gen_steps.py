@@ -82,25 +82,44 @@ def star_level(step):
 
 
 class Names:
-    """Language rows by text: found where they are, appended where they are not."""
+    """The chain's names: one block of Language rows, the table's last rows.
+
+    A block that is no longer last (rows were appended after it, or it sits among the positions
+    the code reads) is moved: its old rows are emptied for whoever writes those positions, and the
+    block is appended again, so the steps point at their names wherever they stand."""
+
+    BLOCK = ROOM_NAMES + list(SITE_NAMES.values())
+    RETIRED = {764: "Front hall"}  # names the chain no longer shows, emptied where they stand
 
     def __init__(self):
         self.rows = read_rows("Language")
         self.changed = False
+        for position, text in self.RETIRED.items():
+            self.fill(position, "", replace=text)
+        tail = [row["StrShow"] for row in self.rows[-len(self.BLOCK):]]
+        if tail != self.BLOCK:
+            self.move_block()
+        self.first = len(self.rows) - len(self.BLOCK)
+
+    def move_block(self):
+        for text in self.BLOCK:
+            last = [i for i, row in enumerate(self.rows) if row["StrShow"] == text]
+            if last:
+                self.rows[last[-1]]["StrShow"] = ""
+        for text in self.BLOCK:
+            self.rows.append({"Id": len(self.rows), "StrShow": text})
+        self.changed = True
 
     def position(self, text):
-        for i, row in enumerate(self.rows):
-            if row["StrShow"] == text:
-                return i
-        self.rows.append({"Id": len(self.rows), "StrShow": text})
-        self.changed = True
-        return len(self.rows) - 1
+        return self.first + self.BLOCK.index(text)
 
-    def fill(self, position, text):
-        """A text the code reads at a fixed position: written there while the row is empty."""
-        if not self.rows[position]["StrShow"]:
-            self.rows[position]["StrShow"] = text
-            self.changed = True
+    def fill(self, position, text, replace=""):
+        """A text the code reads at a fixed position: written there while the row holds
+        `replace` (empty by default)."""
+        if position < len(self.rows) and self.rows[position]["StrShow"] == replace:
+            if replace != text:
+                self.rows[position]["StrShow"] = text
+                self.changed = True
 
 
 class Blocks:

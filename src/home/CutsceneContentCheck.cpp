@@ -1,0 +1,67 @@
+#include "home/CutsceneContentCheck.h"
+
+#include <algorithm>
+#include <string>
+
+#include "home/InterludePlayer.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Template.h"
+#include "shell/DataManager.h"
+
+namespace {
+
+using Problems = std::vector<ContentCheck::Problem>;
+constexpr const char* kDrama = "Json/Drama";
+
+bool Names(const eng::TemplateNode& node, const std::string& name) {
+    if (node.name == name) return true;
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [&](const eng::TemplateNode& c) { return Names(c, name); });
+}
+
+bool InMain(const eng::Resources& assets, const std::string& name) {
+    auto text = assets.LoadFile("", "Scenes/Main", {".json"});
+    std::string error;
+    auto scene = text ? eng::Template::ParseScene(*text, "Scenes/Main", &error) : nullptr;
+    if (!scene) return false;
+    return std::any_of(scene->roots().begin(), scene->roots().end(),
+                       [&](const eng::TemplateNode& root) { return Names(root, name); });
+}
+
+void CheckSteps(const DataManager& t, const ::Plot& plot, Problems& out) {
+    const auto first = std::find_if(t.drama.begin(), t.drama.end(),
+                                    [&](const ::Drama& d) { return d.Id == plot.Id; });
+    if (first == t.drama.end()) return;  // a plot without rows ends at once
+    for (int step = first->Step; step >= 1; --step) {
+        const bool found = std::any_of(t.drama.begin(), t.drama.end(), [&](const ::Drama& d) {
+            return d.Id == plot.Id && d.Step == step;
+        });
+        if (!found)
+            out.push_back({kDrama, "plot " + std::to_string(plot.Id) + " has no step " +
+                                       std::to_string(step)});
+    }
+}
+
+void CheckRow(const DataManager& t, size_t i, const ::Drama& d, Problems& out) {
+    const std::string row = "row " + std::to_string(i);
+    if (d.Speak < 0 || size_t(d.Speak) >= t.language.size())
+        out.push_back({kDrama, row + ": Speak " + std::to_string(d.Speak) + " is not a text"});
+    if (d.ObjType == InterludePlayer::kNewActor &&
+        (d.NpcId < 0 || size_t(d.NpcId) >= t.worldnpc.size()))
+        out.push_back(
+            {kDrama, row + ": NpcId " + std::to_string(d.NpcId) + " is not a world object"});
+}
+
+}  // namespace
+
+Problems CheckCutscenes(const DataManager& tables, const eng::Resources& assets) {
+    Problems out;
+    for (const ::Plot& plot : tables.plot) {
+        CheckSteps(tables, plot, out);
+        if (!InMain(assets, plot.Area))
+            out.push_back({"Json/Plot", "plot " + std::to_string(plot.Id) + ": Area '" +
+                                            plot.Area + "' is no object of Main"});
+    }
+    for (size_t i = 0; i < tables.drama.size(); ++i) CheckRow(tables, i, tables.drama[i], out);
+    return out;
+}
