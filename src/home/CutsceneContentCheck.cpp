@@ -59,8 +59,8 @@ Problems CheckCutscenes(const DataManager& tables, const eng::Resources& assets)
     for (const ::Plot& plot : tables.plot) {
         CheckSteps(tables, plot, out);
         if (!InMain(assets, plot.Area))
-            out.push_back({"Json/Plot", "plot " + std::to_string(plot.Id) + ": Area '" +
-                                            plot.Area + "' is no object of Main"});
+            out.push_back({"Json/Plot", "plot " + std::to_string(plot.Id) + ": Area '" + plot.Area +
+                                            "' is no object of Main"});
     }
     for (size_t i = 0; i < tables.drama.size(); ++i) CheckRow(tables, i, tables.drama[i], out);
     return out;

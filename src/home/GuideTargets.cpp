@@ -18,7 +18,7 @@ constexpr Cell At(float x, float z) {
     return {Cell::Kind::Point, x, z};
 }
 constexpr Cell Gone{Cell::Kind::Removed};  // the arrow goes at once
-constexpr Cell No{};  // nothing set
+constexpr Cell No{};                       // nothing set
 
 // clang-format off
 constexpr Row kRows[] = {

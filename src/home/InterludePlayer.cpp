@@ -47,7 +47,7 @@ PlayerMoveAi* FigureMove() {
 }
 
 // Turns `mover` toward `target` about the vertical axis only.
-void Face(eng::Object& mover, const eng::Object* target) {
+void TurnToward(eng::Object& mover, const eng::Object* target) {
     if (!target) return;
     glm::vec3 point = target->position();
     point.y = mover.position().y;
@@ -125,9 +125,8 @@ void InterludePlayer::LateUpdate() {
 
 void InterludePlayer::Sort(int id, int str) {
     const auto& rows = DramaRows();
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const ::Drama& d) {
-        return d.Id == id && d.Step == str;
-    });
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const ::Drama& d) { return d.Id == id && d.Step == str; });
     // The clock moves on before the row runs, so a row that fails cannot hold the cutscene on
     // its step. A step the rows lack is passed over rather than sought every frame, and after
     // the table's last row the next step is due at once.
@@ -186,7 +185,7 @@ void InterludePlayer::FigureRow(const ::Drama& am) {
             figure->SetLocalEulerAngles(angles);
         }
     }
-    if (!am.Look.empty()) Face(*figure, Actor(am.Look));
+    if (!am.Look.empty()) TurnToward(*figure, Actor(am.Look));
 }
 
 bool InterludePlayer::ActorRow(const ::Drama& am) {
@@ -219,7 +218,8 @@ bool InterludePlayer::ActorRow(const ::Drama& am) {
     }
     if (!am.Look.empty()) {
         UiManager* hub = UiManager::_Instance.get();
-        Face(*actor, am.Look == "Player" ? (hub ? hub->player.get() : nullptr) : Actor(am.Look));
+        TurnToward(*actor,
+                   am.Look == "Player" ? (hub ? hub->player.get() : nullptr) : Actor(am.Look));
     }
     return true;
 }
@@ -250,8 +250,9 @@ void InterludePlayer::NewActorRow(const ::Drama& am) {
     }
     UiManager& hub = *UiManager::_Instance;
     const glm::vec3 angles = am.Turn.empty() ? glm::vec3(0.0f) : SiteMove(am.Turn);
-    eng::Object* actor = Tools::GenerateTWO(0, am.NpcId, SiteMove(am.Move), angles.x, angles.y,
-                                            angles.z, hub.WeaponRig, hub.WeaponLeft, hub.BackObj, 0);
+    eng::Object* actor =
+        Tools::GenerateTWO(0, am.NpcId, SiteMove(am.Move), angles.x, angles.y, angles.z,
+                           hub.WeaponRig, hub.WeaponLeft, hub.BackObj, 0);
     if (!actor) return;
     actor->SetName(am.Name);
     Body.try_emplace(am.Name, actor);  // a name registered already keeps its first actor

@@ -30,10 +30,10 @@ public:
     bool gameend = false;
     int talknum = 0;
     int talkid = 0;
-    int der = 0;           // the playing plot
-    int temp = 0;          // the next step; 0 = none left
-    float NT = 0;          // the running time at which the next step is due
-    float TotalTime = 0;   // seconds since the start
+    int der = 0;          // the playing plot
+    int temp = 0;         // the next step; 0 = none left
+    float NT = 0;         // the running time at which the next step is due
+    float TotalTime = 0;  // seconds since the start
     std::vector<int> NumberStep;
     std::map<std::string, eng::Ref<eng::Object>> Body;  // actors by name
 
@@ -57,7 +57,6 @@ public:
     void Music() {}
     void Recover() {}
 
-    ENG_FIELDS(der, temp, NT, TotalTime, isPlot)
     ENG_METHODS(PanelOpen, PanelOperation, Dialogue, NpcAndEnemy, Music, Recover)
 
 private:

@@ -20,7 +20,6 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    ENG_FIELDS(c)
 
 private:
     // How close to the target the arrow goes for the guide step `m`.

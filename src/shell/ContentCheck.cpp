@@ -6,6 +6,7 @@
 
 #include "guests/GuestContentCheck.h"
 #include "guests/VehicleContentCheck.h"
+#include "home/CutsceneContentCheck.h"
 #include "home/HomeContentCheck.h"
 #include "home/OrderAndUnlockContentCheck.h"
 #include "home/ProfileContentCheck.h"
@@ -28,7 +29,6 @@ constexpr std::string_view kReadersBeingBuilt[] = {
     "Json/Attribute",                               // build mode
     "Json/Convey",    "Json/WMap",                  // travel between maps
     "Json/MakeGroup", "Json/Talent", "Json/Study",  // talents, study and crafting
-    "Json/Plot",      "Json/Drama",                 // the opening cutscene
     "Json/NiuDan",                                  // the capsule draw
     "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
     "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
@@ -109,7 +109,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckVehicleReferences(tables), CheckBuildSteps(tables, assets),
           CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
           CheckProfileReferences(tables), CheckProgression(tables, assets),
-          CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets)})
+          CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
+          CheckCutscenes(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

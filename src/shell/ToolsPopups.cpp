@@ -75,7 +75,7 @@ void HinSpeakPanel(eng::Object* object, int position) {
     for (auto& child : object->children())
         if (child->name() == "ND") eng::Destroy(child.get());
     ObjectLabel::Make(*object, text, ObjectLabel::Scale::AsTemplate);
-    eng::Notice::Post("bubble", text);
+    eng::Notice::Post("bubble", text);  // what the headless runner prints of it
 }
 
 }  // namespace Tools

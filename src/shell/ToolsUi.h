@@ -43,8 +43,7 @@ void HinExpPanel(const std::string& text);
 void HinStudyExpPanel(const std::string& text);
 
 // --- labels and bubbles over world objects
-// Speech bubble with the Language text at list position `position` over `object`, also posted
-// as a "bubble" notice (the headless runner prints it).
+// Speech bubble with the Language text at list position `position` over `object`.
 void HinSpeakPanel(eng::Object* object, int position);
 
 // Name label over `object` with the Language text `id` and the beginner hints for what it is.

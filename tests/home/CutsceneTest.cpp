@@ -3,8 +3,10 @@
 // gone and the plot recorded and saved; and the guide arrow beside the figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "home/CutsceneContentCheck.h"
 #include "home/InterludePlayer.h"
 #include "home/PlayerJT.h"
 #include "platform/core/Engine.h"
@@ -12,9 +14,11 @@
 #include "platform/core/Notice.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Resources.h"
 #include "player/PlayerMoveAi.h"
 #include "shell/DataManager.h"
 #include "shell/Tools.h"
+#include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 #include "world/ScaleAndMove.h"
 #include "world/WorldFixture.h"
@@ -22,6 +26,8 @@
 namespace {
 
 constexpr int kPlot = 7;
+// Texts no one else says in a bubble (guests arriving at the inn have lines of their own).
+constexpr int kLineA = 740, kLineB = 743, kLineC = 744;
 
 ::Drama Row(int step, float at, int kind) {
     ::Drama d;
@@ -37,7 +43,8 @@ protected:
     // A new slot that has played no cutscene, with `rows` as the whole "Json/Drama" and one plot
     // for the zone of "Main"; then "Main" and its first frame, in which the figure enters.
     void Enter(std::vector<::Drama> rows, std::vector<::PlayerPloat> played = {}) {
-        ::Data& slot = StartNewGame();
+        ::Data& slot = started ? Tables().Curret->AcctonData.at(0) : StartNewGame();
+        started = true;
         slot.PlayerPlot = std::move(played);
         ::Plot plot;
         plot.Id = kPlot;
@@ -62,11 +69,16 @@ protected:
     }
     static std::vector<std::string> Bubbles() {
         std::vector<std::string> said;
+        const std::string ours[] = {Tools::StrAt(kLineA), Tools::StrAt(kLineB),
+                                    Tools::StrAt(kLineC)};
         for (const auto& n : eng::Notice::All())
-            if (n.kind == "bubble") said.push_back(n.text);
+            if (n.kind == "bubble" &&
+                std::find(std::begin(ours), std::end(ours), n.text) != std::end(ours))
+                said.push_back(n.text);
         return said;
     }
     UiManager& Hub() { return *UiManager::_Instance; }
+    bool started = false;
 };
 
 ::Drama Says(int step, float at, int line) {
@@ -77,7 +89,8 @@ protected:
 
 TEST_F(Cutscene, StepsPlayAtTheirTimesAndTheEndComesAtTheTimeOfTheRowAfterStepOne) {
     // Steps 3, 2, 1 at 0, 2 and 5 s; the row after step 1 ends the cutscene at 7 s.
-    std::vector<::Drama> rows = {Says(3, 0, 9), Says(2, 2, 10), Says(1, 5, 11), Row(0, 7, 0)};
+    std::vector<::Drama> rows = {Says(3, 0, kLineA), Says(2, 2, kLineB), Says(1, 5, kLineC),
+                                 Row(0, 7, 0)};
     rows.back().Id = 0;
     Enter(rows);
     ASSERT_TRUE(Zone());
@@ -96,8 +109,8 @@ TEST_F(Cutscene, StepsPlayAtTheirTimesAndTheEndComesAtTheTimeOfTheRowAfterStepOn
         EXPECT_EQ(Bubbles().size(), m.said) << "at " << m.at << " s";
         EXPECT_FALSE(HudShown());
     }
-    EXPECT_EQ(Bubbles(), (std::vector<std::string>{Tools::StrAt(9), Tools::StrAt(10),
-                                                   Tools::StrAt(11)}));
+    EXPECT_EQ(Bubbles(), (std::vector<std::string>{Tools::StrAt(kLineA), Tools::StrAt(kLineB),
+                                                   Tools::StrAt(kLineC)}));
     Play(6.9f - now);
     EXPECT_TRUE(Hub().player);
     Play(0.2f);
@@ -121,20 +134,19 @@ TEST_F(Cutscene, RowsThatCannotPlayAsWrittenStillLetTheCutsceneEnd) {
     };
     ::Drama missingActor = Row(2, 0, InterludePlayer::kActor);
     missingActor.Name = "Nobody";
-    missingActor.Speak = 9;
+    missingActor.Speak = kLineA;
     missingActor.Thing = InterludePlayer::kOpenGuide;
     const Case cases[] = {
         // Step 2 is missing: it is passed over, not sought every frame with the HUD hidden.
-        {"a skipped step", {Says(3, 0, 9), Says(1, 1, 11)}, 2},
+        {"a skipped step", {Says(3, 0, kLineA), Says(1, 1, kLineC)}, 2},
         // The last row of the table has no row after it: the end is due at once.
-        {"no row after the last", {Says(1, 0, 9)}, 1},
+        {"no row after the last", {Says(1, 0, kLineA)}, 1},
         // An actor never spawned: the row stops before its bubble and its guide action.
-        {"a missing actor", {missingActor, Says(1, 1, 11)}, 1},
+        {"a missing actor", {missingActor, Says(1, 1, kLineC)}, 1},
         {"a plot with no rows", {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        eng::Log::Clear();
         Enter(c.rows);
         Play(3);
         EXPECT_EQ(Bubbles().size(), c.said);
@@ -144,7 +156,7 @@ TEST_F(Cutscene, RowsThatCannotPlayAsWrittenStillLetTheCutsceneEnd) {
         EXPECT_EQ(Hub().playerdata->PlayerPlot.size(), 1u);
         EXPECT_FALSE(Hub().GuidePanel);
     }
-    EXPECT_TRUE(eng::Log::Has("cutscene actor 'Nobody' is missing"));
+    EXPECT_TRUE(eng::Log::Contains("cutscene actor 'Nobody' is missing"));
 }
 
 TEST_F(Cutscene, FigureTurnsAtTheMoveSpeedAndAGlideAtSpeedZeroNeverArrives) {
@@ -208,7 +220,7 @@ TEST_F(Cutscene, ActorsSpawnByNameAndASecondOfOneNameLeavesTheFirstRegistered) {
 TEST_F(Cutscene, AnyPlayedPlotRemovesTheZoneAndNoCutscenePlays) {
     for (int played : {kPlot, 99}) {
         SCOPED_TRACE(played);
-        Enter({Says(1, 0, 9)}, {{.ID = played}});
+        Enter({Says(1, 0, kLineA)}, {{.ID = played}});
         EXPECT_FALSE(Zone());
         EXPECT_FALSE(Root("Player"));
         EXPECT_TRUE(HudShown());
@@ -218,7 +230,7 @@ TEST_F(Cutscene, AnyPlayedPlotRemovesTheZoneAndNoCutscenePlays) {
 }
 
 TEST_F(Cutscene, TheGuidePointerOpensShowsAndCloses) {
-    ::Drama open = Says(3, 0, 9);
+    ::Drama open = Says(3, 0, kLineA);
     open.Thing = InterludePlayer::kOpenGuide;
     ::Drama show = Row(2, 1, InterludePlayer::kFigure);
     show.Thing = InterludePlayer::kShowPointer;
@@ -248,17 +260,26 @@ protected:
         figure->SetPosition({20, 2, 20});
         UiManager::_Instance->player = figure;
     }
-    // An arrow made with guide step `step` on map `map`, 1 unit above the ground.
+    // An arrow made with guide step `step` on map `map`, at the height it floats beside the
+    // figure, after its first frame; nullptr when it removed itself.
     PlayerJT* Arrow(int step, int map) {
         UiManager::_Instance->PlayerRecord().GuideId = step;
         UiManager::_Instance->playerdata->MapId = map;
         eng::Object* arrow = engine->scene().CreateObject("Arrow");
-        arrow->SetPosition({0, 1, 0});
+        arrow->SetPosition({0, 2.2f, 0});
         auto* jt = arrow->AddComponent<PlayerJT>();
+        held = arrow;
         engine->Frame(eng::Time::fixedDeltaTime());
-        return arrow->destroyPending() ? nullptr : jt;
+        return held ? jt : nullptr;
+    }
+    // Where the arrow floats for the figure's place: 1.5 toward the target, 0.2 up.
+    glm::vec3 Beside(const glm::vec3& target) const {
+        const glm::vec3 at = figure->position();
+        const glm::vec3 d = glm::normalize(glm::vec3(target.x - at.x, 0, target.z - at.z));
+        return at + d * 1.5f + glm::vec3(0, 0.2f, 0);
     }
     eng::Object* figure = nullptr;
+    eng::Ref<eng::Object> held;
 };
 
 TEST_F(GuideArrow, PointsFromBesideTheFigureAndGoesNearItsTarget) {
@@ -266,32 +287,28 @@ TEST_F(GuideArrow, PointsFromBesideTheFigureAndGoesNearItsTarget) {
         int step, map;
         glm::vec3 target;
         float goesWithin;
-    } cases[] = {{5, 100, {34, 1, 39}, 0.5f},
-                 {26, 100, {9, 1, 46}, 3},
-                 {73, 100, {16, 1, 32}, 2},
-                 {25, 201, {44, 1, 34.3f}, 0.5f}};
+    } cases[] = {{5, 100, {34, 2.2f, 39}, 0.5f},
+                 {26, 100, {9, 2.2f, 46}, 3},
+                 {73, 100, {16, 2.2f, 32}, 2},
+                 {25, 201, {44, 2.2f, 34.3f}, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         figure->SetPosition({20, 2, 20});
         PlayerJT* arrow = Arrow(c.step, c.map);
         ASSERT_TRUE(arrow);
         EXPECT_EQ(arrow->P, c.target);
-        eng::Object& self = *arrow->gameObject();
+        EXPECT_NEAR(glm::distance(held->position(), Beside(c.target)), 0, 1e-4);
+        // The figure walks toward the target until the arrow goes.
         const glm::vec3 toward = glm::normalize(glm::vec3(c.target.x - 20, 0, c.target.z - 20));
-        const glm::vec3 want = glm::vec3(20, 2.2f, 20) + toward * 1.5f;
-        EXPECT_NEAR(glm::distance(self.position(), want), 0, 1e-4);
-        // Walk the figure toward the target until the arrow goes.
-        float left = 0;
-        for (int i = 0; i < 2000 && !self.destroyPending(); ++i) {
-            glm::vec3 at = figure->position() + toward * 0.01f;
-            figure->SetPosition(at);
+        float left = glm::distance(Beside(c.target), c.target);
+        for (int i = 0; i < 2000 && held; ++i) {
+            figure->SetPosition(figure->position() + toward * 0.04f);
+            left = glm::distance(Beside(c.target), c.target);
             engine->Frame(eng::Time::fixedDeltaTime());
-            left = glm::distance(self.position(), c.target);
         }
-        EXPECT_TRUE(self.destroyPending());
+        EXPECT_FALSE(held);
         EXPECT_LT(left, c.goesWithin);
         EXPECT_GT(left, c.goesWithin - 0.05f);
-        engine->Frame(eng::Time::fixedDeltaTime());
     }
 }
 
@@ -299,23 +316,54 @@ TEST_F(GuideArrow, RemovesItselfWhereItsStepHasNoTargetAndPointsAtTheOriginOnBla
     struct Case {
         int step, map;
         bool stays;
-    } cases[] = {{6, 301, false}, {20, 100, false}, {24, 201, false}, {1, 100, false},
-                 {8, 100, false},  {141, 100, false}, {5, 309, true},  {5, 306, true}};
+    } cases[] = {{6, 301, false}, {20, 100, false},  {24, 201, false}, {1, 100, false},
+                 {8, 100, false}, {141, 100, false}, {5, 309, true},   {5, 306, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " on " + std::to_string(c.map));
         PlayerJT* arrow = Arrow(c.step, c.map);
         EXPECT_EQ(arrow != nullptr, c.stays);
         if (!arrow) continue;
         EXPECT_EQ(arrow->P, glm::vec3(0));
-        eng::Destroy(arrow->gameObject());
+        eng::Destroy(held.get());
+        engine->Frame(eng::Time::fixedDeltaTime());
     }
     // With no figure to float beside, the arrow goes.
-    PlayerJT* arrow = Arrow(5, 100);
-    ASSERT_TRUE(arrow);
+    ASSERT_TRUE(Arrow(5, 100));
     eng::Destroy(figure);
     engine->Frame(eng::Time::fixedDeltaTime());
     engine->Frame(eng::Time::fixedDeltaTime());
-    EXPECT_TRUE(arrow->gameObject()->destroyPending() || !Root("Arrow"));
+    EXPECT_FALSE(held);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped cutscene passes the check; a broken copy's gaps are each named.
+TEST(CutsceneContent, StepsTextsActorsAndTheZoneAreChecked) {
+    eng::Resources assets(HOMESTEAD_ASSETS_DIR);
+    DataManager tables;
+    ASSERT_TRUE(ContentCheck::ReadTables(assets, tables).empty());
+    EXPECT_TRUE(CheckCutscenes(tables, assets).empty());
+    ASSERT_FALSE(tables.drama.empty());
+    ASSERT_FALSE(tables.plot.empty());
+    const int plot = tables.plot[0].Id;
+    // Drop step 2, point a bubble and an actor past their tables, and move the zone away.
+    std::erase_if(tables.drama, [&](const ::Drama& d) { return d.Id == plot && d.Step == 2; });
+    tables.drama[0].Speak = int(tables.language.size());
+    for (::Drama& d : tables.drama)
+        if (d.ObjType == InterludePlayer::kNewActor) d.NpcId = -1;
+    tables.plot[0].Area = "Nowhere";
+    std::vector<std::string> reasons;
+    for (const auto& p : CheckCutscenes(tables, assets)) reasons.push_back(p.reason);
+    const auto has = [&](const std::string& text) {
+        return std::any_of(reasons.begin(), reasons.end(),
+                           [&](const std::string& r) { return r.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("plot " + std::to_string(plot) + " has no step 2"));
+    EXPECT_TRUE(has("row 0: Speak"));
+    EXPECT_TRUE(has("NpcId -1 is not a world object"));
+    EXPECT_TRUE(has("Area 'Nowhere' is no object of Main"));
 }
 
 }  // namespace

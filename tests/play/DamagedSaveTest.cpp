@@ -18,13 +18,16 @@
 
 namespace {
 
-// From the opening to the home: the enter screen's button, the load and a new game's cutscene.
+// From the opening to the home: the enter screen's button and the load; a new game's cutscene
+// plays on with the HUD hidden (the toasts show over it).
 constexpr const char* kEnterTheGame = R"(
 wait 3.2
 tap Canvas/UpdatePanel/Bg/EnterBtn
 frames 60
-until Player active false 30
 )";
+// The same, waiting out a new game's cutscene until the HUD is back.
+const std::string kEnterPastTheOpening =
+    std::string(kEnterTheGame) + "until Player active false 30\n";
 
 const std::string kSetAsideNewGame =
     "Your save file could not be read. It was set aside and a new game was started.";
@@ -127,7 +130,7 @@ TEST(DamagedSave, OutOfRangeRecordValuesArePlayedWithinBounds) {
     });
     PlayedGame game("record-bounds", {{"Accout.txt", save}});
     ASSERT_TRUE(game.booted);
-    const std::string script = std::string(kEnterTheGame) + "wait 60\n" +
+    const std::string script = kEnterPastTheOpening + "wait 60\n" +
                                "expect Canvas/MainPanel active true\n" +
                                Expect("Canvas/MainPanel/Bg/Gbg/Bg/Bo", "60");
     EXPECT_EQ(game.PlayText(script), 0) << game.out.str();
@@ -155,7 +158,7 @@ TEST(DamagedSave, ARebuildRecordOutsideItsTablesIsSkipped) {
         PlayedGame game("restore-outside", {{"Accout.txt", save}});
         ASSERT_TRUE(game.booted);
         const std::string script =
-            std::string(kEnterTheGame) + "wait 0.5\n" + "expect Canvas/MainPanel active true\n" +
+            kEnterPastTheOpening + "wait 0.5\n" + "expect Canvas/MainPanel active true\n" +
             Expect("Canvas/MainPanel/Bg/Gbg/Bg/Bo", "1234") + "expect Brt/0 active true\n";
         EXPECT_EQ(game.PlayText(script), 0) << game.out.str();
         EXPECT_TRUE(eng::Log::Contains("rebuild record 1 ")) << "the skipped slot is named";
@@ -193,7 +196,7 @@ TEST(DamagedSave, ASlotWhoseSceneCannotOpenIsEnteredInTheHome) {
         ASSERT_TRUE(hub.UpdatePanelManager && hub.UpdatePanelManager->UpdatePanelview);
         EXPECT_EQ(hub.UpdatePanelManager->UpdatePanelview->QDText->text, cannotOpen);
         const std::string script = "frames 60\nexpect Canvas/UpdatePanel active true\n" +
-                                   std::string(kEnterTheGame) +
+                                   kEnterPastTheOpening +
                                    "wait 0.3\nexpect Canvas/MainPanel active true\n" +
                                    Expect("Canvas/MainPanel/Bg/Gbg/Bg/Bo", "2345");
         EXPECT_EQ(game.PlayText(script), 0) << game.out.str();
