@@ -4,6 +4,7 @@
 #include <string>
 
 #include "home/InterludePlayer.h"
+#include "platform/core/Checked.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 #include "shell/DataManager.h"
@@ -44,10 +45,9 @@ void CheckSteps(const DataManager& t, const ::Plot& plot, Problems& out) {
 
 void CheckRow(const DataManager& t, size_t i, const ::Drama& d, Problems& out) {
     const std::string row = "row " + std::to_string(i);
-    if (d.Speak < 0 || size_t(d.Speak) >= t.language.size())
+    if (!eng::InRange(t.language, d.Speak))
         out.push_back({kDrama, row + ": Speak " + std::to_string(d.Speak) + " is not a text"});
-    if (d.ObjType == InterludePlayer::kNewActor &&
-        (d.NpcId < 0 || size_t(d.NpcId) >= t.worldnpc.size()))
+    if (d.ObjType == InterludePlayer::kNewActor && !eng::InRange(t.worldnpc, d.NpcId))
         out.push_back(
             {kDrama, row + ": NpcId " + std::to_string(d.NpcId) + " is not a world object"});
 }

@@ -5,6 +5,7 @@
 
 #include "guests/NpcMoveAi.h"
 #include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -244,7 +245,7 @@ void InterludePlayer::CameraRow(const ::Drama& am) {
 
 void InterludePlayer::NewActorRow(const ::Drama& am) {
     if (am.Move.empty()) return;
-    if (am.NpcId < 0 || size_t(am.NpcId) >= DataManager::_Instance->worldnpc.size()) {
+    if (!eng::InRange(DataManager::_Instance->worldnpc, am.NpcId)) {
         eng::Log::Debug("cutscene actor '" + am.Name + "' names no world object");
         return;
     }
