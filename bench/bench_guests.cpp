@@ -15,7 +15,10 @@
 #include "home/MainPanel/MoveItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/PointerDriver.h"
+#include "platform/ui/PointerEvent.h"
 #include "player/PetMove.h"
+#include "player/TipBuild.h"
 #include "player/TipPet.h"
 #include "shell/DataManager.h"
 #include "shell/UiManager.h"
@@ -156,5 +159,76 @@ void BM_FixedStepWithTenBubblesSliding(benchmark::State& state) {
     state.counters["cards"] = double(cards.size());
 }
 BENCHMARK(BM_FixedStepWithTenBubblesSliding)->Unit(benchmark::kMicrosecond);
+
+// Every build step's model and tap target in place, as a game past the whole chain has them.
+void RebuildEverySite() {
+    ::Data& slot = *UiManager::_Instance->playerdata;
+    for (const ::MapProp& row : DataManager::_Instance->mapprop) {
+        ::Completed& done = slot.completed.at(size_t(row.RebId));
+        done.Npcid = row.MapId;
+        done.State = row.Type;
+    }
+}
+
+// The pick-ups and the bush, tapped each time they are back, so that their returns and the
+// bush's regrowth are always pending.
+void TapPickUps(eng::Engine& engine) {
+    for (TipBuild* t : engine.scene().FindComponents<TipBuild>())
+        if (t->Type == 3 || t->Type == 9 || t->Type == 10 || t->Type == 11)
+            t->OnPointerClick(eng::PointerEvent{});
+}
+
+// One fixed step of the full home (every room, guests arriving) with every tap target's timers
+// running: the pick-ups used up and coming back, the bush regrowing.
+void BM_FixedStepWithEveryTargetsTimers(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("homestead-bench-taps-" + std::to_string(::getpid()));
+    eng::EngineOptions options;
+    options.assetsDir = HOMESTEAD_ASSETS_DIR;
+    options.dataDir = dir;
+    eng::Engine engine(options);
+    OpenHome(engine, 10);
+    RebuildEverySite();
+    engine.scenes().LoadScene("Main");
+    engine.Frame(1.0f / 30);
+    UiManager::_Instance->PlayerRecord().GridNumber = 1000000000;
+    long long step = 0;
+    for (auto _ : state) {
+        if (step % 50 == 0) TapPickUps(engine);
+        if (++step % kStepsPerTick == 0) SendGuests();
+        engine.Frame(eng::Time::fixedDeltaTime());
+    }
+    state.counters["targets"] = double(engine.scene().FindComponents<TipBuild>().size());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FixedStepWithEveryTargetsTimers)->Unit(benchmark::kMicrosecond);
+
+// A finger's tap on the fish pond: the projection, the widget and world ray casts and the two
+// frames of the press and release.
+void BM_WorldTap(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("homestead-bench-tap-" + std::to_string(::getpid()));
+    eng::EngineOptions options;
+    options.assetsDir = HOMESTEAD_ASSETS_DIR;
+    options.dataDir = dir;
+    eng::Engine engine(options);
+    OpenHome(engine, 10);
+    RebuildEverySite();
+    engine.scenes().LoadScene("Main");
+    engine.RunSeconds(2);
+    eng::Object* pond = nullptr;
+    for (TipBuild* t : engine.scene().FindComponents<TipBuild>())
+        if (t->Type == 4) pond = t->gameObject();
+    ::Archive& record = UiManager::_Instance->PlayerRecord();
+    record.Attack = 0;  // mostly misses: the pond stays tappable
+    int answered = 0;
+    for (auto _ : state) {
+        record.PlayerPower = 100;
+        answered += eng::PointerDriver::TapObject(engine, pond);
+    }
+    state.counters["answered"] = double(answered) / double(state.iterations());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WorldTap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "guests/CoinTools.h"
+#include "guests/NiuPanel/NiuPanelCtrl.h"
+#include "guests/NiuPanel/NiuPanelManager.h"
 #include "home/DiePanel/DiePanelCtrl.h"
 #include "home/DiePanel/DiePanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
@@ -108,6 +110,15 @@ void ToolLevelReward(UiManager& hub) {
     hub.EquipPanelManager->EquipPanelctrl->AdInt();
 }
 
+// Kind 10: the ten draws go to the capsule machine's panel, which made the offer.
+void CapsuleDrawsReward(UiManager& hub) {
+    if (!hub.NiuPanelManager || !hub.NiuPanelManager->NiuPanelctrl) {
+        eng::Log::Debug("rewarded video: kind 10 finds no capsule machine; nothing granted");
+        return;
+    }
+    hub.NiuPanelManager->NiuPanelctrl->Adcj();
+}
+
 void PayPending(UiManager& hub) {
     const AdRewardKind kind = hub.dreamType;
     switch (kind) {
@@ -153,7 +164,9 @@ void PayPending(UiManager& hub) {
             PayPackCapacity(hub);
             break;
         case AdRewardKind::CapsuleDraws:
-            PayThenClear(hub, kind, "NiuPanelCtrl::Adcj");
+            CapsuleDrawsReward(hub);
+            ReportChargeDone(hub);
+            ClearOrder(hub);
             break;
         default:
             break;  // nothing pending, or a value no offer stores

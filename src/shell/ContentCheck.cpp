@@ -14,6 +14,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
 #include "player/PetContentCheck.h"
+#include "player/TapContentCheck.h"
 #include "progression/ProgressionContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
@@ -29,7 +30,6 @@ constexpr std::string_view kReadersBeingBuilt[] = {
     "Json/Attribute",                               // build mode
     "Json/Convey",    "Json/WMap",                  // travel between maps
     "Json/MakeGroup", "Json/Talent", "Json/Study",  // talents, study and crafting
-    "Json/NiuDan",                                  // the capsule draw
     "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
     "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
     "Json/InnOrder",  // guest orders and the mailbox: no inn takes orders yet
@@ -110,7 +110,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
           CheckProfileReferences(tables), CheckProgression(tables, assets),
           CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
-          CheckCutscenes(tables, assets)})
+          CheckCutscenes(tables, assets), CheckTapTargets(tables)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

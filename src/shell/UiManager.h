@@ -46,6 +46,7 @@ class RenamePanelManager;
 class EquipPanelManager;
 class DiePanelManager;
 class DiaryPanelManager;
+class NiuPanelManager;
 namespace eng {
 class Text;
 }
@@ -134,6 +135,8 @@ public:
     eng::Ref<::DiePanelManager> DiePanelManager;
     eng::Ref<eng::Object> DiaryPanel;
     eng::Ref<::DiaryPanelManager> DiaryPanelManager;
+    eng::Ref<eng::Object> NiuPanel;
+    eng::Ref<::NiuPanelManager> NiuPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -303,6 +306,7 @@ public:
     void InitEquipPanel();  // defined beside the tool enhancement panel
     void InitDiePanel();    // the gift pop-up, from the gift animal's tap
     void InitDiaryPanel();  // the max-energy panel, from the HUD's diary button
+    void InitNiuPanel();    // defined beside the capsule machine's panel
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

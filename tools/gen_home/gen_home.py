@@ -51,10 +51,17 @@ MODELS = [
     ("StaticObj", "Egg", 1.0),  # 29
     ("StaticObj", "Milk", 1.0),  # 30
     ("StaticObj", "Dung", 1.0),  # 31
-] + [("StaticObj", "HomeRoom%d" % k, 1.0) for k in range(1, 10)]  # 32..40: guest rooms 1..9
+] + [("StaticObj", "HomeRoom%d" % k, 1.0) for k in range(1, 10)] + [  # 32..40: guest rooms 1..9
+    ("StaticObj", "PickWoodpile", 1.0),  # 41..45: the pick-up sites' models, PICKUPS' order
+    ("StaticObj", "PickPond", 1.0),
+    ("StaticObj", "PickAppleBush", 1.0),
+    ("StaticObj", "PickPebbles", 1.0),
+    ("StaticObj", "PickHerbs", 1.0),
+    ("StaticObj", "PickPatch", 1.0),  # 46: a pick-up site not yet rebuilt
+]
 NO_TEMPLATE = {"Nothing", "ParkingSpot"}
 # Animator controllers (assets/Animator/<name>.json) of the models that move.
-MOTIONS = {"Pedlar": "Pedlar"}
+MOTIONS = {"Pedlar": "Pedlar", "PickWoodpile": "Woodpile"}
 
 # World objects by name: (WorldNpc row = list position, Type, Category, model position).
 KIND_BUILDING, KIND_STATIC, KIND_PERSON_PLAIN = 11, 13, 5
@@ -76,6 +83,12 @@ WORLD = {
     "rubble": (13, KIND_BUILDING, REBUILT, 13),
     "cottage": (14, KIND_BUILDING, REBUILT, 14),
     "parking": (27, KIND_STATIC, 0, 27),
+    "woodpile": (40, KIND_BUILDING, REBUILT, 41),
+    "pond": (41, KIND_BUILDING, REBUILT, 42),
+    "apple_bush": (42, KIND_BUILDING, REBUILT, 43),
+    "pebbles": (43, KIND_BUILDING, REBUILT, 44),
+    "herbs": (44, KIND_BUILDING, REBUILT, 45),
+    "patch": (45, KIND_BUILDING, REBUILT, 46),  # a pick-up site before its step
 }
 POINT_ROWS = list(range(15, 27))  # one world object per study point, model 15..26
 # Guest room k (slot k, 1..9) is world object 29 + k with model 31 + k: each room has its own
@@ -138,6 +151,21 @@ POINTS = [(158.5, 2, 104), (133, 2, 107), (123, 2, 107), (113, 2, 104), (133, 2,
 # The build step after which each study point appears (never 0: an entry at 0 is a free parking
 # spot for the guests' cars; never a room's step, which makes no point in play).
 POINT_STEPS = [2, 4, 8, 12, 18, 25, 33, 42, 55, 70, 90, 120]
+# The tap target of each site in SITES order, (ConID, bookId), which a restart gives back: the
+# forge's first tool and its material, the store's capsule machine type and its price.
+SITE_TARGETS = [(0, 0), (0, 0), (0, 0), (0, 0), (0, 0), (0, 0), (0, 200), (0, 0)]
+# Pick-up sites beside the rooms their items come from (Prop::Hp): (world object, tap kind,
+# uses per cycle or difficulty, item, position). Each is rebuilt once, by its own build step;
+# its MapReB row follows the ruins'.
+PICKUPS = [("woodpile", 3, 3, 0, (143, 2, 108)), ("pond", 4, 30, 28, (128, 2, 77.5)),
+           ("apple_bush", 9, 3, 3, (153, 2, 108)), ("pebbles", 10, 2, 1, (143, 2, 75)),
+           ("herbs", 11, 2, 2, (153, 2, 75))]
+PICKUP_ID0 = 100 + len(SITES)  # MapReB Id of the first pick-up site (a building site's)
+
+
+def pickup_position(j):
+    """The MapReB list position of pick-up site j: after the rooms, sites and ruins."""
+    return ROOMS + len(SITES) + len(RUIN_ROWS_Z) * RUINS_PER_ROW + j
 PARKING_SOUTH_Z, PARKING_NORTH_Z, PARKING_X0 = 87.5, 96.0, 166.0
 
 
@@ -164,10 +192,11 @@ def room_door(k):
     return (x, y, z - ROOM_SIZE / 2 if z > STREET_Z else z + ROOM_SIZE / 2)
 
 
-def reb_row(slot_id, npc, pos, rot, shop_a=""):
+def reb_row(slot_id, npc, pos, rot, shop_a="", target=(0, 0)):
     return {"Id": slot_id, "MapId": MAIN_MAP, "NpcId": npc, "PositionX": pos[0],
             "PositionY": pos[1], "PositionZ": pos[2], "RotationX": rot[0], "RotationY": rot[1],
-            "RotationZ": rot[2], "State": 0, "ShopA": shop_a, "ConID": 0, "bookId": 0}
+            "RotationZ": rot[2], "State": 0, "ShopA": shop_a, "ConID": target[0],
+            "bookId": target[1]}
 
 
 def map_reb_rows():
@@ -179,11 +208,15 @@ def map_reb_rows():
             row.update(NpcId=WORLD["lobby"][0], State=1)
         rows.append(row)
     for i, pos in enumerate(SITES):
-        rows.append(reb_row(100 + i, WORLD["plot"][0], pos, (0, 0, 0)))
+        rows.append(reb_row(100 + i, WORLD["plot"][0], pos, (0, 0, 0), target=SITE_TARGETS[i]))
     for r, z in enumerate(RUIN_ROWS_Z):
         for c in range(RUINS_PER_ROW):
             pos = (RUIN_X0 + RUIN_STEP * c, 2, z)
             rows.append(reb_row(300 + r * RUINS_PER_ROW + c, WORLD["rubble"][0], pos, (0, 0, 0)))
+    for j, (_, _, ro, item, pos) in enumerate(PICKUPS):
+        assert len(rows) == pickup_position(j)
+        rows.append(reb_row(PICKUP_ID0 + j, WORLD["patch"][0], pos, (0, 0, 0),
+                            target=(ro, item)))
     return rows
 
 
@@ -221,6 +254,16 @@ def body(name, children, scripts=None, tag=None):
     if tag:
         node["tag"] = tag
     return node
+
+
+def tap_area(size, y=None):
+    """The box a tap on a world object hits: `size` standing on the object's ground."""
+    return {"type": "BoxCollider", "size": list(size),
+            "center": [0, size[1] / 2 if y is None else y, 0]}
+
+
+def animator(controller):
+    return {"type": "Animator", "controller": "Animator/" + controller}
 
 
 def walls(w, d, h, colour, door=True):
@@ -287,7 +330,7 @@ def templates():
              "HomeStore": ((0.7, 0.55, 0.4), (0.4, 0.3, 0.2)),
              "HomeStable": ((0.6, 0.45, 0.3), (0.5, 0.2, 0.15))}
     for name, (wall, roof) in small.items():
-        t["StaticObj/" + name] = body(name, house(6, 6, 2.6, wall, roof))
+        t["StaticObj/" + name] = body(name, house(6, 6, 2.6, wall, roof), [tap_area((6, 3, 6))])
     t["StaticObj/HomeGarden"] = body("HomeGarden", [
         shape("box", (7, 0.3, 7), (0.35, 0.25, 0.15), (0, 0.15, 0), "Soil")] + [
         shape("sphere", (0.9, 0.9, 0.9), (0.3, 0.65, 0.25), (x, 0.6, z), "Crop")
@@ -320,7 +363,9 @@ def templates():
         parts = [shape(kind, size, colour, (0, size[1] / 2, 0), "Look")]
         if name == "PointAppleTree":
             parts.append(shape("sphere", (2.2, 2, 2.2), (0.3, 0.6, 0.25), (0, 3, 0), "Crown"))
-        t["StaticObj/" + name] = body(name, parts)
+        t["StaticObj/" + name] = body(name, parts, [tap_area((max(size[0], 1.2), max(size[1], 1),
+                                                               max(size[2], 1.2)))])
+    t.update(pickup_templates(warm))
     t["Npc/Pedlar"] = body("Pedlar", [
         shape("cylinder", (0.7, 1.2, 0.7), (0.3, 0.4, 0.7), (0, 0.6, 0), "Coat"),
         shape("sphere", (0.5, 0.5, 0.5), (0.95, 0.8, 0.65), (0, 1.45, 0), "Head")])
@@ -351,6 +396,42 @@ def templates():
         {"name": "BuildingSize", "scripts": [
             {"type": "Shape", "kind": "quad", "sizeX": 1, "sizeY": 1, "sizeZ": 1,
              "r": 0.3, "g": 0.8, "b": 0.3, "a": 0.4}]}]}
+    return t
+
+
+def pickup_templates(warm):
+    """The pick-up sites: a woodpile whose clips bring it back, a pond whose catch ("Ga") swims
+    off and back, an apple bush whose children are its fruits, a pebble heap that shrinks while
+    used up and a herb patch whose herbs ("Ga") grow back; an empty patch before the step."""
+    t = {}
+    t["StaticObj/PickWoodpile"] = body("PickWoodpile", [
+        shape("cylinder", (0.5, 1.8, 0.5), warm, (x, 0.3 + 0.45 * row, 0), "Log", rot=(90, 0, 0))
+        for row in range(2) for x in ((-0.5, 0.0, 0.5) if row == 0 else (-0.25, 0.25))],
+        [tap_area((2, 1.2, 2))])
+    fish = {"name": "Ga", "scripts": [animator("Catch")],
+            "children": [shape("sphere", (0.7, 0.35, 0.35), (0.95, 0.55, 0.25), (0.5, 0.2, 0.5),
+                               "Fish")]}
+    t["StaticObj/PickPond"] = body("PickPond", [
+        shape("cylinder", (3, 0.1, 3), (0.25, 0.45, 0.8), (0, 0.05, 0), "Water"), fish],
+        [tap_area((3.2, 1, 3.2))])
+    bush = {"type": "Shape", "kind": "sphere", "sizeX": 1.8, "sizeY": 1.5, "sizeZ": 1.8,
+            "r": 0.25, "g": 0.55, "b": 0.22}
+    t["StaticObj/PickAppleBush"] = body("PickAppleBush", [
+        shape("sphere", (0.35, 0.35, 0.35), (0.85, 0.15, 0.15), pos, "Apple%d" % i)
+        for i, pos in enumerate(((0.6, 1.2, 0.5), (-0.5, 1.0, 0.6), (0.1, 1.5, -0.6)))],
+        [bush, tap_area((2, 1.8, 2))])
+    t["StaticObj/PickPebbles"] = body("PickPebbles", [
+        shape("sphere", (0.5, 0.35, 0.5), (0.6, 0.6, 0.62), pos, "Pebble")
+        for pos in ((0, 0.15, 0), (0.45, 0.12, 0.2), (-0.4, 0.12, -0.25), (0.1, 0.4, 0.05))],
+        [tap_area((1.6, 0.8, 1.6))])
+    herbs = {"name": "Ga", "children": [
+        shape("sphere", (0.5, 0.6, 0.5), (0.35, 0.7, 0.3), pos, "Herb")
+        for pos in ((-0.4, 0.3, 0), (0.3, 0.3, 0.3), (0.2, 0.3, -0.4))]}
+    t["StaticObj/PickHerbs"] = body("PickHerbs", [
+        shape("box", (1.6, 0.1, 1.6), (0.45, 0.32, 0.2), (0, 0.05, 0), "Soil"), herbs],
+        [tap_area((1.6, 0.8, 1.6))])
+    t["StaticObj/PickPatch"] = body("PickPatch", [
+        shape("box", (1.8, 0.08, 1.8), (0.5, 0.4, 0.25), (0, 0.04, 0), "Ground")])
     return t
 
 

@@ -48,7 +48,6 @@ TYPE_ROOM, TYPE_STAR, TYPE_RECIPES, TYPE_TOOLS = 1, 2, 5, 6
 TYPE_TALENTS, TYPE_TRIP, TYPE_CAPSULES, TYPE_POINT = 7, 8, 12, 13
 USE_TYPE = {"recipes": TYPE_RECIPES, "tools": TYPE_TOOLS, "talents": TYPE_TALENTS,
             "trip": TYPE_TRIP, "capsules": TYPE_CAPSULES, "stars": TYPE_STAR}
-CAPSULE_MACHINE, CAPSULE_PRICE = 1, 200  # the store's machine type and its price per draw
 TOOL_MATERIAL = 0  # the item the forge asks for with each enhancement
 # The picture the confirmation panel shows for rooms and stations (an Icon position; 0 would
 # close the panel at once, so such a step could never be bought).
@@ -58,6 +57,12 @@ NOT_ENOUGH_COINS = 7  # the Language position of the build button's toast
 # found there); a step's row counts the rooms built before it, so every bubble asks for an item
 # the player can find by then.
 DROPS_PER_ROOM, POSITIONAL_DROPS = 4, 40
+
+# The step that rebuilds each pick-up site of the layout, once: early, so that each is found
+# while the first rooms open.
+PICKUP_STEPS = [3, 5, 7, 10, 13]
+PICKUP_NAMES = {"woodpile": "Woodpile", "pond": "Fish pond", "apple_bush": "Apple bush",
+                "pebbles": "Pebble heap", "herbs": "Herb patch"}
 
 ROOM_NAMES = ["Guest room %d" % k for k in range(1, gen_home.ROOMS)]
 SITE_NAMES = {"kitchen": "Kitchen", "workshop": "Workshop", "forge": "Forge", "garden": "Garden",
@@ -76,9 +81,12 @@ def price(step, is_room):
     return max(unit, int(round(raw / unit)) * unit)
 
 
-def star_level(step):
-    """Star level 1 at the first step rising evenly to 24 at the last."""
-    return 1 + (23 * (step - 1)) // (STEPS - 1)
+TOP_STAR = 24
+
+
+def star_level(step, last=STEPS):
+    """Star level 1 at the first step rising evenly to 24 at the last star step."""
+    return 1 + ((TOP_STAR - 1) * (step - 1)) // (last - 1)
 
 
 class Names:
@@ -88,7 +96,7 @@ class Names:
     the code reads) is moved: its old rows are emptied for whoever writes those positions, and the
     block is appended again, so the steps point at their names wherever they stand."""
 
-    BLOCK = ROOM_NAMES + list(SITE_NAMES.values())
+    BLOCK = ROOM_NAMES + list(SITE_NAMES.values()) + list(PICKUP_NAMES.values())
     RETIRED = {764: "Front hall"}  # names the chain no longer shows, emptied where they stand
 
     def __init__(self):
@@ -140,7 +148,8 @@ class Blocks:
 def site_steps():
     """The steps that rebuild a site, in order: every step that is not a room or a point."""
     points = {step: i for i, step in enumerate(gen_home.POINT_STEPS) if step not in ROOM_STEPS}
-    return points, [s for s in range(1, STEPS + 1) if s not in ROOM_STEPS and s not in points]
+    return points, [s for s in range(1, STEPS + 1)
+                    if s not in ROOM_STEPS and s not in points and s not in PICKUP_STEPS]
 
 
 def row(step, reb, kind, model, name, book=0, ro=0, rb=0, icon=0, drops=0):
@@ -167,15 +176,21 @@ def chain():
         plan[step] = dict(reb=gen_home.ROOMS + site, kind=TYPE_POINT,
                           model=world[SITE_PLAN[site][0]], ro=point, rb=star_level(step),
                           name=names.position(SITE_NAMES[SITE_PLAN[site][0]]))
+    for j, step in enumerate(PICKUP_STEPS):
+        what, kind, ro, item, _ = gen_home.PICKUPS[j]
+        plan[step] = dict(reb=gen_home.pickup_position(j), kind=kind, model=world[what], ro=ro,
+                          rb=item, name=names.position(PICKUP_NAMES[what]))
     for n, step in enumerate(others):
-        site = n % len(SITE_PLAN)
+        # Counted as if the pick-up steps were site steps too, so the later steps rebuild the
+        # sites they always did and the chain still ends on a star step.
+        site = (n + len(PICKUP_STEPS)) % len(SITE_PLAN)
         what, use = SITE_PLAN[site]
         entry = dict(reb=gen_home.ROOMS + site, model=world[what],
                      name=names.position(SITE_NAMES[what]))
         block = {"recipes": recipes, "tools": tools}.get(use)
         if use == "tools":
             # A forge keeps one block for all its steps: its tap target after a restart is
-            # made from its slot's row, which names one block (gen_home writes block 0).
+            # made from its slot's row, which names one block (gen_home's SITE_TARGETS).
             if site not in forge_blocks:
                 forge_blocks[site] = tools.take()
             first = forge_blocks[site]
@@ -190,8 +205,13 @@ def chain():
         elif kind == TYPE_TOOLS:
             entry.update(book=first, ro=first, rb=TOOL_MATERIAL, icon=PANEL_ICON)
         elif kind == TYPE_CAPSULES:
-            entry.update(ro=CAPSULE_MACHINE, rb=CAPSULE_PRICE)
+            # The machine and its price are the slot's, which a restart gives back.
+            entry.update(zip(("ro", "rb"), gen_home.SITE_TARGETS[site]))
         plan[step] = entry
+    # The star levels rise to the top at the chain's last star step.
+    stars = [step for step, e in plan.items() if e["kind"] in (TYPE_STAR, TYPE_POINT)]
+    for step in stars:
+        plan[step]["rb"] = star_level(step, max(stars))
     rows = []
     for step in range(1, STEPS + 1):
         rooms_built = 1 + sum(1 for opens in ROOM_STEPS if opens < step)  # with the front hall
@@ -222,6 +242,9 @@ def effect_templates():
 
 def main():
     rows, names = chain()
+    top = max(r["RoomPn"] for r in rows if r["Type"] in (TYPE_STAR, TYPE_POINT))
+    if top != TOP_STAR:
+        raise SystemExit("the star steps reach level %d, not %d" % (top, TOP_STAR))
     gen_home.write_json(os.path.join(JSON_DIR, "MapProp.json"), rows, rows=True)
     if names.changed:
         gen_home.write_json(os.path.join(JSON_DIR, "Language.json"), names.rows, rows=True)
