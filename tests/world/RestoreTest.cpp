@@ -46,7 +46,8 @@ TEST_F(Restore, LaterRecordsRestoreTheirModelsAndTappableStatesGetTapTargets) {
     ::Data& slot = StartNewGame();
     // Room 1 opened (a guest room with seats), a site rebuilt in each of the states that matter.
     slot.completed.at(1) = {1, 3, 3};
-    const int site = static_cast<int>(Tables().mapreb.size()) - 24 - 8;  // first building site
+    int site = 0;  // the first building site
+    while (Tables().mapreb.at(size_t(site)).Id < 100) ++site;
     const int states[] = {2, 3, 12, 13};
     for (int k = 0; k < 4; ++k) slot.completed.at(site + k) = {100 + k, 5 + k, states[k]};
     EnterMain();
