@@ -10,7 +10,6 @@ namespace {
 
 using Problems = std::vector<ContentCheck::Problem>;
 
-constexpr size_t kHeldItems = 120;    // the pack panel's pages hold no more
 constexpr int kRawGoods = 40;         // items that order bubbles ask for, each found in a room
 constexpr int kRooms = 10;            // rebuild slots 0..9 are the rooms
 constexpr int kPositionalDrops = 40;  // Drop rows read by position (bubbles, trip loot)
@@ -57,9 +56,6 @@ private:
 
     void CheckProps() {
         if (t_.prop.empty()) return Fail("Json/Prop", "has no items");
-        if (t_.prop.size() > kHeldItems)
-            Fail("Json/Prop",
-                 "holds " + std::to_string(t_.prop.size()) + " items, more than the pack shows");
         for (size_t i = 0; i < t_.prop.size(); ++i) CheckProp(i, t_.prop[i]);
     }
 

@@ -17,6 +17,7 @@
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 #include "world/SpawnTools.h"
+#include "world/TravelTools.h"
 
 namespace Tools {
 
@@ -28,6 +29,8 @@ constexpr int kCannotUseText = 503;
 constexpr int kNoneHeldText = 518;
 constexpr int kConsumable = 2;
 constexpr int kSummon = 3;
+constexpr int kTravel = 4;
+constexpr int kTravelEntry = 7004;  // every travel item goes to this destination
 constexpr glm::vec3 kSummonTurn{0, 160, 0};
 
 enum Code { kEmptied = 0, kUsed = 1, kNoRoom = -1, kNoRow = -2, kNoStack = -3, kNoSlot = -4 };
@@ -69,6 +72,17 @@ int Left(int quantity) {
     return quantity > 0 ? kUsed : kEmptied;
 }
 
+// Travel by item: the item is spent only once the trip can start, and the trip saves.
+int Travel(const TakeOne& take) {
+    int left = 0;
+    const auto spend = [&] {
+        left = take();
+        PackSlot::RefreshHook();
+    };
+    if (MapInto(kTravelEntry, spend) == TravelEnd::None) return kNotUsable;
+    return Left(left);
+}
+
 // The type-specific part of a use by slot, once the stack and its row are found. `freePlaces`
 // is the slot list's free places, or none for the pack (whose records are not slots).
 int UseStack(::Data& slot, const TakeOne& take, const ::Prop& row, std::optional<int> freePlaces,
@@ -96,8 +110,9 @@ int UseStack(::Data& slot, const TakeOne& take, const ::Prop& row, std::optional
         Summon(row, *figure);
         return Left(left);
     }
-    // A summon needs the figure to stand beside, and travel by item has no destinations yet:
-    // both are refused before anything is spent, as an item that cannot be used is.
+    if (row.Type == kTravel) return Travel(take);
+    // A summon needs the figure to stand beside: refused before anything is spent, as an item
+    // that cannot be used is.
     HinPanel(StrHin(kCannotUseText));
     return kNotUsable;
 }
@@ -170,7 +185,7 @@ int PlayerUseTwo(int id, int slots) {
     if (!row) return kNoRoom;
     ::Data& slot = PackSlot::Hub();
     ::AcctonProp* record = PackSlot::Record(slot, id);
-    const bool usable = row->Type == kConsumable || row->Type == kSummon;
+    const bool usable = row->Type == kConsumable || row->Type == kSummon || row->Type == kTravel;
     if (!usable || (row->Type == kSummon && !Figure())) {
         HinPanel(StrHin(kCannotUseText));
         return kNoRoom;
@@ -179,6 +194,7 @@ int PlayerUseTwo(int id, int slots) {
         HinPanel(StrHin(kNoneHeldText));
         return kNoRow;
     }
+    if (row->Type == kTravel) return Travel([record] { return --record->Quantity; });
     if (row->Type == kSummon) {
         record->Quantity -= 1;
         PackSlot::RefreshHook();

@@ -3,8 +3,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Object.h"
+#include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/scene/Registry.h"
+#include "shell/ToolsSave.h"
+#include "shell/UiManager.h"
 #include "world/PlotSteps.h"
+#include "world/TravelTools.h"
 
 ENG_REGISTER(PlayerMoveAi)
 
@@ -26,4 +30,23 @@ void PlayerMoveAi::FixedUpdate() {
         }
     }
     if (RotisPlot && PlotSteps::Turn(self, Rotdestination, Rotspeedplot)) RotisPlot = false;
+}
+
+void PlayerMoveAi::StorageLocation() {
+    if (!UiManager::_Instance) return;
+    ::Archive& record = UiManager::_Instance->PlayerRecord();
+    if (record.Hp <= 0) return;
+    const glm::vec3 at = gameObject()->localPosition();
+    record.PlaceX = at.x;
+    record.PlaceY = at.y;
+    record.PlaceZ = at.z;
+    Tools::SaveAccountInPlay();
+}
+
+void PlayerMoveAi::Into() {
+    isBusy = true;
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Opt = 0;
+    isStorageLocation = false;
+    StorageLocation();
+    Tools::MapShift(gameObject()->name());
 }

@@ -33,8 +33,15 @@ public:
     void Rotplot() { RotisPlot = true; }
     void FixedUpdate() override;
 
+    // Writes the figure's local position into the slot's PlaceX..Z and saves the whole file;
+    // nothing while the slot's hit points are 0 or less.
+    void StorageLocation();
+    // The figure's exit action: busy, the HUD's action code cleared, its position saved, then
+    // travel through the exit named like the figure's own object.
+    void Into();
+
     ENG_FIELDS(Speed, isStorageLocation, isBusy, goName, Hp, speedplot, Rotspeedplot)
-    ENG_METHODS(plot, Rotplot)
+    ENG_METHODS(plot, Rotplot, StorageLocation, Into)
 
     // Picks the figure's target anew; the figure picks none until its actions come.
     void FindEB() {}

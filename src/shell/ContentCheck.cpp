@@ -18,6 +18,7 @@
 #include "progression/ProgressionContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
+#include "world/TravelContentCheck.h"
 #include "world/WorldContentCheck.h"
 
 namespace {
@@ -28,7 +29,6 @@ namespace {
 constexpr std::string_view kReadersBeingBuilt[] = {
     "Json/Button",    "Json/Object", "Json/Item",  "Json/ItemType", "Json/ItemKind",
     "Json/Attribute",                               // build mode
-    "Json/Convey",    "Json/WMap",                  // travel between maps
     "Json/MakeGroup", "Json/Talent", "Json/Study",  // talents, study and crafting
     "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
     "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
@@ -110,7 +110,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
           CheckProfileReferences(tables), CheckProgression(tables, assets),
           CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
-          CheckCutscenes(tables, assets), CheckTapTargets(tables)})
+          CheckCutscenes(tables, assets), CheckTapTargets(tables), CheckTravel(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

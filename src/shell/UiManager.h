@@ -47,6 +47,9 @@ class EquipPanelManager;
 class DiePanelManager;
 class DiaryPanelManager;
 class NiuPanelManager;
+class WMapPanelManager;
+class MetroPanelManager;
+class MatrixPanelManager;
 namespace eng {
 class Text;
 }
@@ -137,6 +140,12 @@ public:
     eng::Ref<::DiaryPanelManager> DiaryPanelManager;
     eng::Ref<eng::Object> NiuPanel;
     eng::Ref<::NiuPanelManager> NiuPanelManager;
+    eng::Ref<eng::Object> WMapPanel;
+    eng::Ref<::WMapPanelManager> WMapPanelManager;
+    eng::Ref<eng::Object> MetroPanel;
+    eng::Ref<::MetroPanelManager> MetroPanelManager;
+    eng::Ref<eng::Object> MatrixPanel;
+    eng::Ref<::MatrixPanelManager> MatrixPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -303,10 +312,13 @@ public:
     void InitMessagePanel();    // no operation opens the message, particulars and notice panels
     void InitParticularsPanel();
     void InitNoticePanel();
-    void InitEquipPanel();  // defined beside the tool enhancement panel
-    void InitDiePanel();    // the gift pop-up, from the gift animal's tap
-    void InitDiaryPanel();  // the max-energy panel, from the HUD's diary button
-    void InitNiuPanel();    // defined beside the capsule machine's panel
+    void InitEquipPanel();   // defined beside the tool enhancement panel
+    void InitDiePanel();     // the gift pop-up, from the gift animal's tap
+    void InitDiaryPanel();   // the max-energy panel, from the HUD's diary button
+    void InitNiuPanel();     // defined beside the capsule machine's panel
+    void InitWMapPanel();    // the world map, from the HUD's map button
+    void InitMetroPanel();   // a station's destinations; its station is set by the caller
+    void InitMatrixPanel();  // a teleport circle's destinations
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

@@ -111,7 +111,7 @@ void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
         case 11: {
             Mark(body, "Build", 22);
             auto* build = AddIdentity<BuildAi>(body, row);
-            if (row.Category == 12) build->ReBuildId = ReBuildId;
+            if (row.Category == 12 || row.Category == 19) build->ReBuildId = ReBuildId;
             if (row.Category == 19)
                 if (auto* metro = body.GetComponent<MetroUD>()) metro->Init();
             break;

@@ -30,8 +30,6 @@ TEST(ItemContentCheck, ShippedItemsPassAndBrokenReferencesAreNamed) {
          "Json/Prop: row 3 names text 99999"},
         {"an icon row without a picture", [](DataManager& t) { t.prop[4].IconId = 10; },
          "Json/Prop: row 4 names icon 10"},
-        {"a pack past its pages", [](DataManager& t) { t.prop.resize(121, t.prop.back()); },
-         "Json/Prop: holds 121 items"},
         {"a consumable that gives experience",
          [](DataManager& t) {
              for (::Prop& p : t.prop)

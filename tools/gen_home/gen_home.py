@@ -463,6 +463,8 @@ def main():
     gen_guests.main()
     import gen_story  # then the opening cutscene's villagers, its plot and its lines
     gen_story.main()
+    import gen_travel  # then the harbour and the ways between the maps add theirs
+    gen_travel.main()
 
 
 if __name__ == "__main__":

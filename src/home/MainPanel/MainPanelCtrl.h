@@ -103,6 +103,8 @@ public:
     void PlaAcc();
     void Op();
     void Diary();
+    // The world map; only the HUD template's button binding calls it.
+    void WMap();
 
     // --- hooks the other subsystems call at fixed moments; nothing on the HUD follows them
     void NumRefresh() {}
@@ -135,9 +137,9 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, Pac, Op, Diary, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu,
-                BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn, Back, IsSleep, NumRefresh,
-                Refresh, DiaryR, PackFull, MainPropIcon, Joystick)
+    ENG_METHODS(Set, PlaAcc, Pac, Op, Diary, WMap, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu,
+                FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn, Back, IsSleep,
+                NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon, Joystick)
 
 private:
     ::Archive& Record() const;

@@ -28,6 +28,10 @@ void MainPanelCtrl::Pac() {
         hub->PackPanelManager->PackPanelctrl->RefreshTwo();
 }
 
+void MainPanelCtrl::WMap() {
+    if (UiManager::_Instance) UiManager::_Instance->InitWMapPanel();
+}
+
 void MainPanelCtrl::Op() {
     UiManager* hub = UiManager::_Instance.get();
     if (!hub) return;

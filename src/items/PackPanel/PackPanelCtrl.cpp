@@ -69,7 +69,8 @@ void PackPanelCtrl::RefreshTwo() {
     if (Number > kPages) Number = 1;
     const int count = static_cast<int>(slot.AcctonProp.size());
     const int first = kPageRows * (Number - 1);
-    const int end = std::min(count, kPageRows * Number);
+    // The last page goes on to the end of the pack, so items past it are still shown when held.
+    const int end = Number == kPages ? count : std::min(count, kPageRows * Number);
     if (count < first) {
         eng::Log::Debug("pack: page " + std::to_string(Number) + " lies beyond the " +
                         std::to_string(count) + " records");

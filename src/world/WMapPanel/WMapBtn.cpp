@@ -1,0 +1,27 @@
+#include "world/WMapPanel/WMapBtn.h"
+
+#include "platform/scene/Registry.h"
+#include "platform/ui/Button.h"
+#include "world/WMapPanel/WMapPanelCtrl.h"
+
+ENG_REGISTER(WMapBtn)
+
+void WMapBtn::Start() {
+    go = GetComponent<eng::Button>();
+    if (!go) return;
+    eng::Ref<WMapBtn> self = this;
+    go->AddListener([self] {
+        if (self) self->send();
+    });
+}
+
+void WMapBtn::send() {
+    auto* panel = gameObject()->GetComponentInParent<WMapPanelCtrl>();
+    if (!panel) return;
+    const std::string& name = gameObject()->name();
+    if (panel->MapName == name)
+        panel->MapName.clear();
+    else
+        panel->MapName = name;
+    panel->Show();
+}
