@@ -115,7 +115,10 @@ TEST_F(Metro, BoardingChecksInOrderAndTakesTheFareOnlyForARideThatCanArrive) {
 void RideToTheHarbour(Metro& f, bool figure) {
     f.Enter("Main", figure);
     f.Record().Gold = kFare;
-    if (figure) f.Hub().player->SetPosition({160, 2, 85});
+    if (figure) {
+        f.Record().Hp = 100;  // a figure alive keeps its place in the file
+        f.Hub().player->SetPosition({160, 2, 85});
+    }
     MetroItem* row = f.OpenRow();
     ASSERT_TRUE(row);
     f.engine->Frame(1.0f / 30);  // the row binds its button as it starts

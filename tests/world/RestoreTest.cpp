@@ -26,6 +26,7 @@ TEST_F(Restore, NewGameShowsEveryPlaceholderAtItsPlaceUnderItsRoot) {
     const auto& rows = Tables().mapreb;
     ASSERT_FALSE(rows.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (!RootNameFor(rows[i].Id)) continue;  // the maps' transports: the travel tests
         eng::Object* root = Root(RootNameFor(rows[i].Id));
         ASSERT_TRUE(root);
         eng::Object* model = root->Find(std::to_string(i));
@@ -38,8 +39,8 @@ TEST_F(Restore, NewGameShowsEveryPlaceholderAtItsPlaceUnderItsRoot) {
         EXPECT_EQ(model->GetComponent<BuildAi>()->ReBuildId, rows[i].Id);
         EXPECT_FALSE(model->GetComponent<TipBuild>()) << "placeholders are not tappable";
     }
-    EXPECT_EQ(engine->scene().FindComponents<TipBuild>().size(), 0u)
-        << "at build step 1 no study point is unlocked";
+    for (const TipBuild* tip : engine->scene().FindComponents<TipBuild>())
+        EXPECT_NE(tip->Type, 13) << "at build step 1 no study point is unlocked";
 }
 
 TEST_F(Restore, LaterRecordsRestoreTheirModelsAndTappableStatesGetTapTargets) {
@@ -47,7 +48,7 @@ TEST_F(Restore, LaterRecordsRestoreTheirModelsAndTappableStatesGetTapTargets) {
     // Room 1 opened (a guest room with seats), a site rebuilt in each of the states that matter.
     slot.completed.at(1) = {1, 3, 3};
     int site = 0;  // the first building site
-    while (Tables().mapreb.at(size_t(site)).Id < 100) ++site;
+    while (Tables().mapreb.at(size_t(site)).Id != 100) ++site;
     const int states[] = {2, 3, 12, 13};
     for (int k = 0; k < 4; ++k) slot.completed.at(site + k) = {100 + k, 5 + k, states[k]};
     EnterMain();
@@ -74,6 +75,7 @@ TEST_F(Restore, StudyPointsUpToTheBuildCounterAndParkingRowsMakeNothing) {
     slot.AcctonArchive[0].NBuId = points[1].Num;  // row 1's threshold equals the counter
     EnterMain();
     std::vector<TipBuild*> tips = engine->scene().FindComponents<TipBuild>();
+    std::erase_if(tips, [](const TipBuild* t) { return t->Type != 13; });  // pick-ups aside
     size_t unlocked = 0;
     for (size_t i = 0; i < points.size(); ++i)
         if (points[i].Num < points[1].Num && points[i].Num > 0) ++unlocked;

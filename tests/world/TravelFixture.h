@@ -21,6 +21,8 @@ public:  // the cases' set-up lambdas reach the fixture
     ::Data& Enter(const char* scene = "Main", bool figure = false) {
         ::Data& slot = StartNewGame();
         if (!figure) slot.PlayerPlot = {{.ID = 1}};
+        slot.AcctonProp.clear();  // one pack record per item, as a new game has
+        for (const ::Prop& item : Tables().prop) slot.AcctonProp.push_back({item.Id, 0, 0});
         Record().NBuId = 3;
         EXPECT_TRUE(engine->scenes().LoadScene(scene));
         engine->Frame(1.0f / 30);
@@ -36,13 +38,16 @@ public:  // the cases' set-up lambdas reach the fixture
     std::string OpenScene() const { return engine->scenes().activeSceneName(); }
     bool Loading() const { return engine->scenes().loading(); }
 
-    // Frames until the scene `name` is open, at most `seconds` of game time.
+    // Frames until the scene `name` is open and set up, at most `seconds` of game time.
     bool RunUntilScene(const std::string& name, float seconds = 20) {
         for (float t = 0; t < seconds; t += 1.0f / 30) {
-            if (OpenScene() == name && !Loading()) return true;
+            if (OpenScene() == name && !Loading()) {
+                engine->Frame(1.0f / 30);  // the new hub sets the scene up as it starts
+                return true;
+            }
             engine->Frame(1.0f / 30);
         }
-        return OpenScene() == name;
+        return false;
     }
 
     static std::vector<std::string> Toasts() {

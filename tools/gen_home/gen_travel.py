@@ -26,7 +26,7 @@ KIND_BUILDING = 11
 STATION, CIRCLE, PAD = 19, 20, 21  # categories: 19 is what the spawner gives a train
 PLACES = [
     ("StationHome", 7004, 260, STATION, 600, MAIN, (160, 2, 83), (0, -90, 0)),
-    ("StationHarbour", 7005, 261, STATION, 601, HARBOUR, (48, 2, 20), (0, -90, 0)),
+    ("StationHarbour", 7005, 261, STATION, 601, HARBOUR, (36, 2, 20), (0, -90, 0)),
     ("CircleHome", 7006, 262, CIRCLE, 602, MAIN, (163, 2, 100), (0, 0, 0)),
     ("CircleHarbour", 7007, 263, CIRCLE, 603, HARBOUR, (40, 2, 40), (0, 0, 0)),
     ("PadHome", 7008, 264, PAD, 604, MAIN, (168, 2, 82), (0, 0, 0)),
@@ -411,7 +411,7 @@ def harbour_scene():
                              "sizeZ": 2.4, "r": 0.35, "g": 0.3, "b": 0.28}]},
                shared["Sun"], shared["Brt"], shared["Srt"], shared["Trt"],
                {"name": "Boat", "position": [28, 2, 16], "template": "Obj/StaticObj/Boat"},
-               {"name": "Ship", "position": [5, 2, 24], "rotation": [0, 90, 0],
+               {"name": "Ship", "position": [4, 2, 18], "rotation": [0, 90, 0],
                 "template": "Obj/StaticObj/Ship"},
                {"name": "MetNpc", "position": [14, 2, 46], "rotation": [0, 90, 0],
                 "scripts": [{"type": "MetNpc"}]},
