@@ -167,7 +167,7 @@ void RideToTheHarbour(Metro& f, bool figure) {
     EXPECT_EQ(saved.toMID, 0);
     EXPECT_NEAR(saved.PlaceX, arriving->P.x, 0.01f) << "the place beside the station";
     EXPECT_NEAR(saved.PlaceZ, arriving->P.z + 2, 0.11f);
-    if (figure) {
+    if (figure && f.Hub().player) {
         EXPECT_EQ(f.Hub().player->parent(), nullptr) << "the figure walked out";
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Notice.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/PlayerTools.h"
 #include "shell/ToolsUi.h"
 #include "world/WorldFixture.h"
 
@@ -20,12 +21,13 @@ public:  // the cases' set-up lambdas reach the fixture
     // A new game at build step 3 (the cutscene played unless `figure`) in scene `scene`.
     ::Data& Enter(const char* scene = "Main", bool figure = false) {
         ::Data& slot = StartNewGame();
-        if (!figure) slot.PlayerPlot = {{.ID = 1}};
+        slot.PlayerPlot = {{.ID = 1}};  // past the opening cutscene
         slot.AcctonProp.clear();  // one pack record per item, as a new game has
         for (const ::Prop& item : Tables().prop) slot.AcctonProp.push_back({item.Id, 0, 0});
         Record().NBuId = 3;
         EXPECT_TRUE(engine->scenes().LoadScene(scene));
         engine->Frame(1.0f / 30);
+        if (figure) Tools::PlayerDz(69, 2, 60);  // a figure of its own, without the cutscene
         eng::Notice::Clear();
         return slot;
     }
