@@ -308,7 +308,7 @@ TEST_F(Scenario, TheSavedPackHoldsOneRecordPerItemForANewGameAndAnOldSave) {
         auto accounts = AccountFile::Parse(text.text);
         ASSERT_TRUE(accounts && !accounts->empty());
         const ::Data& slot = accounts->front().AcctonData.at(0);
-        ASSERT_EQ(slot.AcctonProp.size(), 120u) << "old save: " << oldSave;
+        ASSERT_EQ(slot.AcctonProp.size(), 252u) << "old save: " << oldSave;
         for (size_t i = 0; i < slot.AcctonProp.size(); ++i)
             EXPECT_EQ(slot.AcctonProp[i].Id, int(i)) << "old save: " << oldSave;
         EXPECT_EQ(slot.AcctonProp[0].Quantity, oldSave ? 7 : 0);
