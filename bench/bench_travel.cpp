@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kHarbourStation = 601;
-constexpr int kRideToHarbour = 2;
+constexpr int kRideToHarbour = 902;
 
 void OpenHarbour(eng::Engine& engine) {
     engine.scenes().LoadScene("Initiate");

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kHomeStation = 600, kHarbourStation = 601;
-constexpr int kToHarbour = 2;  // the ride offered at the home's station
+constexpr int kToHarbour = 902;  // the ride offered at the home's station
 constexpr int kFare = 5;
 
 class Metro : public TravelFixture {

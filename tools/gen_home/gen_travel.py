@@ -40,8 +40,8 @@ PICKUP = 3  # the tap kind of a rebuilt object that gives its item
 # every leg is straight.
 ROUTE0 = 6000
 METRO = {
-    1: ("StationHarbour", MAIN, "StationHome", 6001, 6012, 5),
-    2: ("StationHome", HARBOUR, "StationHarbour", 6011, 6002, 5),
+    901: ("StationHarbour", MAIN, "StationHome", 6001, 6012, 5),
+    902: ("StationHome", HARBOUR, "StationHarbour", 6011, 6002, 5),
 }
 
 
