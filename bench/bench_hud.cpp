@@ -1,11 +1,13 @@
 // One headless frame of the home with the HUD open and every widget of it showing (HomeWithHud);
 // the same frame with the redraws a busy moment asks of the HUD (a coin payment, energy, room
-// labels); the home's frame while the opening cutscene plays; opening the tool panel; and
-// drawing a full page of the pack.
+// labels); the home's frame while the opening cutscene plays; opening the tool panel; drawing a
+// full page of the pack and a full tab of the production list.
 #include <benchmark/benchmark.h>
 
 #include "HomeWithHud.h"
 #include "guests/CoinTools.h"
+#include "items/MakePanel/MakePanelCtrl.h"
+#include "items/MakePanel/MakePanelManager.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelManager.h"
 #include "items/PackPanel/PackPanelView.h"
@@ -97,5 +99,21 @@ void BM_DrawAFullPackPage(benchmark::State& state) {
     state.counters["rows"] = view.Content ? double(view.Content->childCount()) : 0;
 }
 BENCHMARK(BM_DrawAFullPackPage)->Unit(benchmark::kMicrosecond);
+
+// A full tab of the production list (twenty unlocked recipes) drawn, and the frame that follows
+// with it open over the HUD, which destroys the old rows.
+void BM_DrawAFullRecipeTab(benchmark::State& state) {
+    HomeWithHud home;
+    UiManager& hub = *UiManager::_Instance;
+    SlotBuilder::FillLists(*hub.playerdata, *DataManager::_Instance);
+    for (::TrackP& recipe : hub.playerdata->mytrack) recipe.Num = 1;
+    hub.InitMakePanel();
+    MakePanelCtrl& ctrl = *hub.MakePanelManager->MakePanelctrl;
+    for (auto _ : state) {
+        ctrl.Refresh(2);
+        home.engine->Frame(1.0f / 30.0f);
+    }
+}
+BENCHMARK(BM_DrawAFullRecipeTab)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

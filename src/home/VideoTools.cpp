@@ -22,6 +22,8 @@
 #include "platform/ui/Text.h"
 #include "progression/EquipPanel/EquipPanelCtrl.h"
 #include "progression/EquipPanel/EquipPanelManager.h"
+#include "progression/StudyPanel/StudyPanelCtrl.h"
+#include "progression/StudyPanel/StudyPanelManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
@@ -119,6 +121,15 @@ void CapsuleDrawsReward(UiManager& hub) {
     hub.NiuPanelManager->NiuPanelctrl->Adcj();
 }
 
+// Kind 7: the level goes to the talent open on the study panel, which made the offer.
+void TalentLevelReward(UiManager& hub) {
+    if (!hub.StudyPanelManager || !hub.StudyPanelManager->StudyPanelctrl) {
+        eng::Log::Debug("rewarded video: kind 7 finds no study panel; nothing granted");
+        return;
+    }
+    hub.StudyPanelManager->StudyPanelctrl->ADStu();
+}
+
 void PayPending(UiManager& hub) {
     const AdRewardKind kind = hub.dreamType;
     switch (kind) {
@@ -155,7 +166,9 @@ void PayPending(UiManager& hub) {
             ClearOrder(hub);
             break;
         case AdRewardKind::TalentLevel:
-            PayThenClear(hub, kind, "StudyPanelCtrl::ADStu");
+            TalentLevelReward(hub);
+            ReportChargeDone(hub);
+            ClearOrder(hub);
             break;
         case AdRewardKind::TripLoot:
             PayThenClear(hub, kind, "PedlarPanelCtrl::AdPr");

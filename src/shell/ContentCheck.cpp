@@ -10,12 +10,14 @@
 #include "home/HomeContentCheck.h"
 #include "home/OrderAndUnlockContentCheck.h"
 #include "home/ProfileContentCheck.h"
+#include "items/CraftingContentCheck.h"
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
 #include "player/PetContentCheck.h"
 #include "player/TapContentCheck.h"
 #include "progression/ProgressionContentCheck.h"
+#include "progression/TalentContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
 #include "world/TravelContentCheck.h"
@@ -27,14 +29,13 @@ namespace {
 // that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
 // one takes it out of this list.
 constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Button",    "Json/Object", "Json/Item",  "Json/ItemType", "Json/ItemKind",
-    "Json/Attribute",                               // build mode
-    "Json/MakeGroup", "Json/Talent", "Json/Study",  // talents, study and crafting
-    "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
-    "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
-    "Json/InnOrder",  // guest orders and the mailbox: no inn takes orders yet
-    "Json/InnMenu",   // (the same)
-    "Json/Family"};   // family members and recruiting: no recruitable villager is placed yet
+    "Json/Button",    "Json/Object", "Json/Item", "Json/ItemType", "Json/ItemKind",
+    "Json/Attribute",  // build mode
+    "Json/Guide",      // the guide steps: the guide arrow, travel and the panels that advance them
+    "Json/Toil",       // gathering: no resource, prey or fishing spot is placed yet
+    "Json/InnOrder",   // guest orders and the mailbox: no inn takes orders yet
+    "Json/InnMenu",    // (the same)
+    "Json/Family"};    // family members and recruiting: no recruitable villager is placed yet
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
@@ -110,7 +111,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
           CheckProfileReferences(tables), CheckProgression(tables, assets),
           CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
-          CheckCutscenes(tables, assets), CheckTapTargets(tables), CheckTravel(tables, assets)})
+          CheckCutscenes(tables, assets), CheckTapTargets(tables), CheckTravel(tables, assets),
+          CheckTalents(tables, assets), CheckCrafting(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

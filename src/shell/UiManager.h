@@ -50,6 +50,11 @@ class NiuPanelManager;
 class WMapPanelManager;
 class MetroPanelManager;
 class MatrixPanelManager;
+class TalentPanelManager;
+class JiePanelManager;
+class StudyPanelManager;
+class MakePanelManager;
+class FarmPanelManager;
 namespace eng {
 class Text;
 }
@@ -120,6 +125,9 @@ public:
     eng::Ref<eng::Object> ReBuildPanel;
     eng::Ref<::ReBuildPanelManager> ReBuildPanelManager;
     eng::Ref<eng::Object> MakePanel;
+    eng::Ref<::MakePanelManager> MakePanelManager;
+    eng::Ref<eng::Object> FarmPanel;
+    eng::Ref<::FarmPanelManager> FarmPanelManager;
     eng::Ref<eng::Object> SetPanel;
     eng::Ref<::SetPanelManager> SetPanelManager;
     eng::Ref<eng::Object> AccoutDesPanel;
@@ -146,6 +154,12 @@ public:
     eng::Ref<::MetroPanelManager> MetroPanelManager;
     eng::Ref<eng::Object> MatrixPanel;
     eng::Ref<::MatrixPanelManager> MatrixPanelManager;
+    eng::Ref<eng::Object> TalentPanel;
+    eng::Ref<::TalentPanelManager> TalentPanelManager;
+    eng::Ref<eng::Object> JiePanel;
+    eng::Ref<::JiePanelManager> JiePanelManager;
+    eng::Ref<eng::Object> StudyPanel;
+    eng::Ref<::StudyPanelManager> StudyPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -301,6 +315,7 @@ public:
     void InitMainPanel();       // defined beside the HUD
     void InitReBuildPanel();    // the unlock steps
     void InitMakePanel();       // the production list
+    void InitFarmPanel();       // a recipe, from the production list
     void InitSetPanel();        // settings
     void InitAccoutDesPanel();  // the profile; a reopen redraws it
     void InitRenamePanel();     // renaming, from the profile
@@ -319,6 +334,9 @@ public:
     void InitWMapPanel();    // the world map, from the HUD's map button
     void InitMetroPanel();   // a station's destinations; its station is set by the caller
     void InitMatrixPanel();  // a teleport circle's destinations
+    void InitTalentPanel();  // the talent list
+    void InitJiePanel();     // the talent detail
+    void InitStudyPanel();
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

@@ -6,6 +6,8 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MoveItem.h"
+#include "items/MakePanel/MakePanelCtrl.h"
+#include "items/MakePanel/MakePanelManager.h"
 #include "platform/core/Checked.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
@@ -48,8 +50,10 @@ void DdItem::OnChink() {
 void DdItem::PointToSource() {
     if (Prop >= kRawGoods) {
         Tools::HinPanel(Tools::StrAt(kMakeHint));
-        // The production list opens on the tab that makes it, once there is one.
-        Hub().InitMakePanel();
+        UiManager& hub = Hub();
+        hub.InitMakePanel();  // on the tab that lists the item
+        if (hub.MakePanelManager && hub.MakePanelManager->MakePanelctrl)
+            hub.MakePanelManager->MakePanelctrl->Refresh(MakePanelCtrl::TabOf(Prop));
         return;
     }
     Tools::HinPanel(Tools::StrAt(kRoomHint));

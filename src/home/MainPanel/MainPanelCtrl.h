@@ -100,6 +100,7 @@ public:
     // --- HUD buttons that open panels (MainPanelCtrlPanels.cpp)
     void Set();
     void Pac();
+    void TaiBtn();
     void PlaAcc();
     void Op();
     void Diary();
@@ -137,8 +138,8 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, Pac, Op, Diary, WMap, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT, Bu,
-                FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn, Back, IsSleep,
+    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, WMap, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT,
+                Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn, Back, IsSleep,
                 NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon, Joystick)
 
 private:

@@ -10,6 +10,8 @@
 #include "home/ReBuildPanel/ReBuildPanelManager.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelManager.h"
+#include "progression/TalentPanel/TalentPanelCtrl.h"
+#include "progression/TalentPanel/TalentPanelManager.h"
 #include "shell/UiManager.h"
 
 void MainPanelCtrl::Set() {
@@ -30,6 +32,14 @@ void MainPanelCtrl::Pac() {
 
 void MainPanelCtrl::WMap() {
     if (UiManager::_Instance) UiManager::_Instance->InitWMapPanel();
+}
+
+void MainPanelCtrl::TaiBtn() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return;
+    hub->InitTalentPanel();
+    if (hub->TalentPanelManager && hub->TalentPanelManager->TalentPanelctrl)
+        hub->TalentPanelManager->TalentPanelctrl->Refresh();
 }
 
 void MainPanelCtrl::Op() {
