@@ -7,7 +7,8 @@
 #include "guests/NiuPanel/NiuPanelCtrl.h"
 #include "guests/NiuPanel/NiuPanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
-#include "items/ItemTools.h"
+#include "items/MakePanel/MakePanelCtrl.h"
+#include "items/MakePanel/MakePanelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,11 @@
 #include "platform/scene/Registry.h"
 #include "progression/EquipPanel/EquipPanelCtrl.h"
 #include "progression/EquipPanel/EquipPanelManager.h"
+#include "progression/StudyPanel/StudyPanelCtrl.h"
+#include "progression/StudyPanel/StudyPanelManager.h"
+#include "progression/TalentPanel/TalentPanelCtrl.h"
+#include "progression/TalentPanel/TalentPanelManager.h"
+#include "progression/TalentTools.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -113,8 +119,7 @@ void TipBuild::OnPointerClick(const eng::PointerEvent&) {
 // --- pick-ups
 
 bool TipBuild::Gain() {
-    Tools::PlayerGatherTWO(Rb, 1);
-    return true;
+    return !Tools::GainWithTalentYield(Rb);
 }
 
 void TipBuild::PickUp() {
@@ -287,21 +292,30 @@ void TipBuild::OpenPanel() {
     switch (Type) {
         case 5:
             hub.InitMakePanel();
-            opened = hub.MakePanel && hub.MakePanel->activeSelf();
+            if ((opened = hub.MakePanelManager && hub.MakePanelManager->MakePanelctrl))
+                hub.MakePanelManager->MakePanelctrl->ShowRr();
             break;
         case 6:
             hub.InitEquipPanel();
             if ((opened = hub.EquipPanelManager && hub.EquipPanelManager->EquipPanelctrl))
                 hub.EquipPanelManager->EquipPanelctrl->Refresh(Ro, Rb);
             break;
-        case 7:  // the talent list, the companion's trip and study are not in the game yet
-        case 8:
-        case 13:
+        case 7:
+            hub.InitTalentPanel();
+            if ((opened = hub.TalentPanelManager && hub.TalentPanelManager->TalentPanelctrl))
+                hub.TalentPanelManager->TalentPanelctrl->Refresh();
+            break;
+        case 8:  // the companion's trip is not in the game yet
             break;
         case 12:
             hub.InitNiuPanel();
             if ((opened = hub.NiuPanelManager && hub.NiuPanelManager->NiuPanelctrl))
                 hub.NiuPanelManager->NiuPanelctrl->Refresh(Ro, Rb);
+            break;
+        case 13:
+            hub.InitStudyPanel();
+            if ((opened = hub.StudyPanelManager && hub.StudyPanelManager->StudyPanelctrl))
+                hub.StudyPanelManager->StudyPanelctrl->Refresh(Ro);
             break;
         default:
             break;

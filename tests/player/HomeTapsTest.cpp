@@ -1,19 +1,24 @@
 // The rebuilt home answers taps as a player gives them, through the main camera: a game saved
-// after the first 21 build steps (every pick-up site, the study, the store, the forge and the
-// stable rebuilt), the cutscene played, tapped by scene path; then a restart rebuilds the same
-// targets from the file, and the store still charges its price.
+// after the first 21 build steps (every pick-up site, the study, the store, the forge, the
+// kitchen, the workshop and the stable rebuilt), the cutscene played, tapped by scene path; then
+// a restart rebuilds the same targets from the file, and the store still charges its price.
 #include <gtest/gtest.h>
 
 #include "guests/NiuPanel/NiuPanelCtrl.h"
 #include "guests/NiuPanel/NiuPanelManager.h"
+#include "items/MakePanel/MakePanelCtrl.h"
+#include "items/MakePanel/MakePanelManager.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Text.h"
 #include "player/TipBuild.h"
 #include "progression/ProgressionFixture.h"
+#include "shell/ToolsUi.h"
 
 namespace {
 
 constexpr int kStepsBought = 21;
+constexpr int kRecipeStep = 5;
 
 class HomeTaps : public ProgressionFixture {
 protected:
@@ -26,6 +31,8 @@ protected:
                 done.Npcid = row.MapId;
                 done.State = row.Type;
                 if (row.Type == 1) r.RoomId = row.RebId + 1;
+                if (row.Type == kRecipeStep)  // the four recipes the step unlocks
+                    for (int k = 0; k < 4; ++k) slot.mytrack.at(size_t(row.bookId + k)).Num = 1;
                 site_[row.Type] = row.RebId;
             }
             r.NBuId = kStepsBought + 1;
@@ -46,9 +53,20 @@ protected:
         Look(kind);
         ASSERT_EQ(Play("tap " + Path(kind) + "\n" + then), 0) << log.str();
     }
-    void Look(int kind) {
-        UiManager::_Instance->MGC->SetPosition(Target(kind)->gameObject()->position());
+    void Look(int kind) { Look(Target(kind)->gameObject()); }
+    void Look(eng::Object* o) {
+        UiManager::_Instance->MGC->SetPosition(o->position());
         engine->RunFrames(1);
+    }
+    // The study point of talent `t`: a tap target of its own, not a rebuilt slot.
+    TipBuild* StudyPoint(int t) {
+        for (TipBuild* tip : engine->scene().FindComponents<TipBuild>())
+            if (tip->Type == 13 && tip->Ro == t) return tip;
+        return nullptr;
+    }
+    size_t Rows(const std::string& content) {
+        eng::Object* o = engine->scene().Find(content);
+        return o ? o->children().size() : 0;
     }
     int Count(int item) { return Slot().AcctonProp.at(size_t(item)).Quantity; }
 
@@ -113,7 +131,7 @@ TEST_F(HomeTaps, EachRebuiltKindDoesWhatItsTapSaysAndOnePanelOpensAtATime) {
     EXPECT_EQ(Record().DjMaxNum, 1);
 
     // The study and the stable answer their first tap only.
-    Tap(7);
+    Tap(7, "tap Canvas/TalentPanel/Bg/BackBtn\n");
     Tap(8);
     EXPECT_TRUE(Target(7)->isTarget);
     EXPECT_TRUE(Target(8)->isTarget);
@@ -141,6 +159,49 @@ TEST_F(HomeTaps, EachRebuiltKindDoesWhatItsTapSaysAndOnePanelOpensAtATime) {
     ASSERT_EQ(Play("tap " + Path(12) + "\ntap Canvas/NiuPanel/Bg/NiuDan\n"), 0) << log.str();
     EXPECT_EQ(Record().Bo, later - 200);
     EXPECT_EQ(Record().DjMaxNum, 2);
+}
+
+// The study opens the talent list for its first tap only, the workshop the production list on
+// its first tab, a study point the study of its own talent, one at a time; a talent raises what
+// a pick-up gives, and the rig's next save holds it.
+TEST_F(HomeTaps, TheStationsOpenTheirPanelsAndATalentRaisesAPickUp) {
+    EnterRebuilt();
+    UiManager& hub = *UiManager::_Instance;
+    Tap(7, "expect Canvas/TalentPanel active true\n");
+    EXPECT_EQ(Rows("Canvas/TalentPanel/Bg/ShowA/Viewport/Content"), 12u);
+    EXPECT_EQ(hub.OptForObject.get(), Target(7)->gameObject()) << "no other target answers";
+    ASSERT_EQ(Play("tap Canvas/TalentPanel/Bg/BackBtn\n"), 0) << log.str();
+    Tap(7, "expect Canvas/TalentPanel active false\n");
+    EXPECT_EQ(hub.OptForObject.get(), nullptr) << "the study answers once";
+
+    // Steps 16 and 17 unlocked the recipes 0 to 7, all on the first tab.
+    Tap(kRecipeStep, "expect Canvas/MakePanel active true\n");
+    EXPECT_EQ(hub.MakePanelManager->MakePanelctrl->Type, 1);
+    EXPECT_EQ(Rows("Canvas/MakePanel/Bg/Make/Viewport/Content"), 8u);
+    ASSERT_EQ(Play("tap Canvas/MakePanel/Bg/BackBtn\n"), 0) << log.str();
+
+    const int talent = 2;
+    TipBuild* point = StudyPoint(talent);
+    ASSERT_TRUE(point) << "the counter has passed its threshold";
+    Look(point->gameObject());
+    ASSERT_TRUE(eng::PointerDriver::TapObject(*engine, point->gameObject()));
+    ASSERT_TRUE(hub.StudyPanel && hub.StudyPanel->activeSelf());
+    EXPECT_EQ(engine->scene().Find("Canvas/StudyPanel/Bg/Name")->GetComponent<eng::Text>()->text,
+              Tools::StrAt(Tables().talent.at(talent).NameTX));
+    EXPECT_EQ(hub.OptForObject.get(), point->gameObject());
+    ASSERT_EQ(Play("tap Canvas/StudyPanel/Bg/BackBtn\n"), 0) << log.str();
+
+    // Firewood is woodcraft's (talent 0): at level 2 a row that always rolls gives it four.
+    ASSERT_EQ(Tables().prop.at(0).Type, 0);
+    const int firewood = Count(0);
+    ::Study& level2 = Tables().study.at(1);
+    level2.Ep = 100;
+    level2.MinExp = level2.MaxExp = 4;
+    Slot().Talentdata.at(0).Lv = 2;
+    Tap(3);
+    EXPECT_EQ(Count(0), firewood + 4);
+    ASSERT_EQ(Play("wait 11\n"), 0);
+    EXPECT_EQ(FileAccounts().front().AcctonData.at(0).AcctonProp.at(0).Quantity, firewood + 4);
 }
 
 }  // namespace
