@@ -21,6 +21,7 @@
 #include "player/TipBuild.h"
 #include "player/TipPet.h"
 #include "shell/DataManager.h"
+#include "shell/SlotBuilder.h"
 #include "shell/UiManager.h"
 
 namespace {
@@ -163,6 +164,7 @@ BENCHMARK(BM_FixedStepWithTenBubblesSliding)->Unit(benchmark::kMicrosecond);
 // Every build step's model and tap target in place, as a game past the whole chain has them.
 void RebuildEverySite() {
     ::Data& slot = *UiManager::_Instance->playerdata;
+    SlotBuilder::UpgradeLists(slot, *DataManager::_Instance);  // the pack the pick-ups fill
     for (const ::MapProp& row : DataManager::_Instance->mapprop) {
         ::Completed& done = slot.completed.at(size_t(row.RebId));
         done.Npcid = row.MapId;
