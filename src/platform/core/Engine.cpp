@@ -113,6 +113,10 @@ void Destroy(Object* object) {
     if (object && object->scene()) object->scene()->Destroy(object);
 }
 
+void DestroyImmediate(Object* object) {
+    if (object && object->scene()) object->scene()->DestroyImmediate(object);
+}
+
 void Destroy(Component* component) {
     if (component && component->object() && component->object()->scene())
         component->object()->scene()->Destroy(component);

@@ -119,6 +119,7 @@ inline Scene& CurrentScene() {
 }
 void Destroy(Object* object);
 void Destroy(Component* component);
+void DestroyImmediate(Object* object);
 Object* Instantiate(std::string_view templatePath, Object* parent = nullptr);
 
 }  // namespace eng

@@ -109,6 +109,10 @@ void Scene::Destroy(Component* component) {
     if (component) componentDestroyQueue_.emplace_back(component);
 }
 
+void Scene::DestroyImmediate(Object* object) {
+    if (object && object->scene() == this) DestroyNow(object);
+}
+
 void Scene::DestroyNow(Object* object) {
     object->destroyPending_ = true;
     object->PropagateActive(false);

@@ -51,6 +51,8 @@ public:
     // Destroyed at the end of the frame (RunDestruction).
     void Destroy(Object* object);
     void Destroy(Component* component);
+    // Destroyed now, with its hooks: its Refs read none when this returns.
+    void DestroyImmediate(Object* object);
     // Objects marked persistent survive ClearForLoad (scene changes). Only roots can be marked.
     void KeepAcrossLoads(Object* object);
     bool IsPersistent(const Object* object) const;

@@ -1,7 +1,9 @@
 #pragma once
-// Draws the world objects' shapes from the main camera: every face facing the camera becomes a
-// flat-shaded polygon (lit by the first enabled light), the polygons are sorted back to front
-// and drawn in one batch of triangles.
+// Draws the world objects' shapes, terrains and meshes from the main camera: every face facing
+// the camera becomes a flat-shaded polygon (lit by the first enabled light); line renderers
+// become thin unlit quads turned to the camera. The polygons are sorted back to front and drawn
+// in one batch of triangles. Lines and meshes lie on the ground they are drawn over, so they sort
+// as if a little nearer than they are.
 
 #include <SDL.h>
 
@@ -12,8 +14,11 @@
 
 namespace eng {
 
+class LineRenderer;
+class MeshRenderer;
 class Scene;
 class Shape;
+class Terrain;
 
 class WorldPainter {
 public:
@@ -34,8 +39,13 @@ private:
 
     static Lighting FindLight(const Scene& scene);
     void AddShape(const Shape& shape, const CameraView& camera, const Lighting& light);
+    void AddTerrain(Terrain& terrain, const CameraView& camera, const Lighting& light);
+    void AddMesh(const MeshRenderer& renderer, const CameraView& camera, const Lighting& light);
+    void AddLine(const LineRenderer& line, const CameraView& camera);
     void AddFace(const std::vector<glm::vec3>& world, const glm::vec3& normal, SDL_Color base,
-                 const CameraView& camera, const Lighting& light);
+                 const CameraView& camera, const Lighting& light, float depthBias = 0);
+    void AddFlat(const std::vector<glm::vec3>& world, SDL_Color colour, const CameraView& camera,
+                 float depthBias);
     // Clips in view space against the near plane, then on screen against a band around it.
     bool ClipAndProject(const CameraView& camera);
     void BuildTriangles();

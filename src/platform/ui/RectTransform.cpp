@@ -54,6 +54,12 @@ std::optional<Rect> RectTransform::ScreenRectOf(Object* object) {
     return placed->rect;
 }
 
+std::optional<glm::vec2> RectTransform::ScreenPointToLocalPoint(Object* object, glm::vec2 screen) {
+    auto placed = Place(object);
+    if (!placed || placed->scale <= 0) return std::nullopt;
+    return (screen - glm::vec2(object->position())) / placed->scale;
+}
+
 std::optional<RectTransform::Placed> RectTransform::Place(Object* object) {
     if (!object) return std::nullopt;
     if (auto* canvas = object->GetComponent<Canvas>())

@@ -51,6 +51,10 @@ class RectTransform : public Component {
 
     // The screen rectangle of any object under a canvas (with or without a RectTransform).
     static std::optional<Rect> ScreenRectOf(Object* object);
+    // A screen point (pixels, lower-left origin) as a point in the object's own space: canvas
+    // units from its pivot (from its position for an object without a RectTransform). None when
+    // the object is on no canvas.
+    static std::optional<glm::vec2> ScreenPointToLocalPoint(Object* object, glm::vec2 screen);
 
     void OnAttached() override;
 
