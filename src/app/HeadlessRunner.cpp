@@ -65,6 +65,9 @@ void HeadlessRunner::Run(const PlayCommand& c) {
                                       float(c.numbers[2]), float(c.numbers[3]),
                                       float(c.numbers[4]));
             break;
+        case K::Drag:
+            Drag(c);
+            break;
         case K::Clock:
             engine_.clock().Skip(c.numbers[0]);
             break;
@@ -109,6 +112,16 @@ void HeadlessRunner::Tap(const PlayCommand& c) {
     if (!o || !o->activeInHierarchy()) return Fail(c, "tap " + c.path + ": nothing there to tap");
     if (!eng::PointerDriver::TapObject(engine_, o))
         Fail(c, "tap " + c.path + ": it does not answer a tap");
+}
+
+void HeadlessRunner::Drag(const PlayCommand& c) {
+    eng::Object* from = FindPath(c.path);
+    eng::Object* to = FindPath(c.value);
+    if (!from || !from->activeInHierarchy())
+        return Fail(c, "drag " + c.path + ": nothing there to drag");
+    if (!to || !to->activeInHierarchy()) return Fail(c, "drag to " + c.value + ": nothing there");
+    if (!eng::PointerDriver::DragObject(engine_, from, to, float(c.numbers[0])))
+        Fail(c, "drag " + c.path + ": it is not on the screen, or covered");
 }
 
 void HeadlessRunner::Type(const PlayCommand& c) {

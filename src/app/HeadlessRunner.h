@@ -25,6 +25,7 @@ public:
 private:
     void Run(const PlayCommand& c);
     void Tap(const PlayCommand& c);
+    void Drag(const PlayCommand& c);
     void Save(const PlayCommand& c);
     void Until(const PlayCommand& c);
     void Type(const PlayCommand& c);

@@ -187,6 +187,11 @@ std::optional<PlayCommand> ParseLine(const std::string& line, std::string& why) 
         if (!Numbers(in, 4, c.numbers, -kMaxCoordinate, kMaxCoordinate) ||
             !Numbers(in, 1, c.numbers, 0, kMaxPlaySeconds))
             return why = "swipe needs X1 Y1 X2 Y2 S", std::nullopt;
+    } else if (verb == "drag") {
+        c.kind = K::Drag;
+        in >> c.path >> c.value;
+        if (c.value.empty() || !Numbers(in, 1, c.numbers, 0, kMaxPlaySeconds))
+            return why = "drag needs FROM TO S", std::nullopt;
     } else if (verb == "clock") {
         c.kind = K::Clock;
         std::string amount;

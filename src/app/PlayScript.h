@@ -9,6 +9,8 @@
 //   type PATH TEXT          type TEXT (rest of the line) into the input field at PATH
 //   touch X Y               a tap at a screen point
 //   swipe X1 Y1 X2 Y2 S     a drag over S seconds
+//   drag FROM TO S          press on the widget or world object FROM, move to TO over S seconds,
+//                           release
 //   clock +S                move the clocks on (offline time)
 //   include FILE            the lines of another script, relative to this one
 //   save FILE               start from that saved game (before the first frame)
@@ -37,6 +39,7 @@ struct PlayCommand {
         Type,
         Touch,
         Swipe,
+        Drag,
         Clock,
         Include,  // replaced by the included lines when the script is read
         Save,

@@ -6,6 +6,7 @@
 
 #include "guests/GuestContentCheck.h"
 #include "guests/VehicleContentCheck.h"
+#include "home/BuildMenuContentCheck.h"
 #include "home/CutsceneContentCheck.h"
 #include "home/HomeContentCheck.h"
 #include "home/OrderAndUnlockContentCheck.h"
@@ -29,13 +30,11 @@ namespace {
 // that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
 // one takes it out of this list.
 constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Button",    "Json/Object", "Json/Item", "Json/ItemType", "Json/ItemKind",
-    "Json/Attribute",  // build mode
-    "Json/Guide",      // the guide steps: the guide arrow, travel and the panels that advance them
-    "Json/Toil",       // gathering: no resource, prey or fishing spot is placed yet
-    "Json/InnOrder",   // guest orders and the mailbox: no inn takes orders yet
-    "Json/InnMenu",    // (the same)
-    "Json/Family"};    // family members and recruiting: no recruitable villager is placed yet
+    "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
+    "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
+    "Json/InnOrder",  // guest orders and the mailbox: no inn takes orders yet
+    "Json/InnMenu",   // (the same)
+    "Json/Family"};   // family members and recruiting: no recruitable villager is placed yet
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
@@ -112,7 +111,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckProfileReferences(tables), CheckProgression(tables, assets),
           CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
           CheckCutscenes(tables, assets), CheckTapTargets(tables), CheckTravel(tables, assets),
-          CheckTalents(tables, assets), CheckCrafting(tables, assets)})
+          CheckTalents(tables, assets), CheckCrafting(tables, assets),
+          CheckBuildMenu(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

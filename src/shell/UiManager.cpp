@@ -4,6 +4,7 @@
 
 #include "guests/CarPark.h"
 #include "guests/ShopDeal.h"
+#include "home/BuildTools.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "platform/core/Checked.h"
@@ -90,6 +91,7 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     playerdata->MapId = 100;
     Tools::RestoreT();
     Tools::Record();
+    Tools::RestoreArchitecture();
     // Guests and cars are not saved: the inn's count and the parking must name only what this
     // scene holds.
     ShopDeal::SettleInn();

@@ -55,6 +55,7 @@ class JiePanelManager;
 class StudyPanelManager;
 class MakePanelManager;
 class FarmPanelManager;
+class BuildPanelManager;
 namespace eng {
 class Text;
 }
@@ -136,6 +137,8 @@ public:
     eng::Ref<::RenamePanelManager> RenamePanelManager;
     eng::Ref<eng::Object> InventoryPanel;
     eng::Ref<::InventoryPanelManager> InventoryPanelManager;
+    eng::Ref<eng::Object> BuildPanel;
+    eng::Ref<::BuildPanelManager> BuildPanelManager;
     eng::Ref<eng::Object> ArchivePanel;
     eng::Ref<::ArchivePanelManager> ArchivePanelManager;
     eng::Ref<eng::Object> GuidePanel;
@@ -337,6 +340,7 @@ public:
     void InitTalentPanel();  // the talent list
     void InitJiePanel();     // the talent detail
     void InitStudyPanel();
+    void InitBuildPanel();   // the building menu
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading

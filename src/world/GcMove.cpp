@@ -108,6 +108,8 @@ void GcMove::OnMoved(const glm::vec2& position) {
     Hua = false;
     const float dx = position.x - m_screenpos1.x;
     if (Record().NBuId < kSwipeFromStep) return;
+    // In build mode a drag moves the selected building, not the view.
+    if (UiManager::_Instance->isBuild) return;
     MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     if (!hud) return;
     if (dx > kSwipePixels)

@@ -23,12 +23,13 @@ const DataManager& Tables() {
     return *DataManager::_Instance;
 }
 
-struct UnitRows {
-    int configPos = -1;
-    const ::Config* config = nullptr;
-    const ::Structure* structure = nullptr;
-    const ::model* body = nullptr;
-};
+// Frames made with no id of their own get one that no table id takes.
+int NextFrameId() {
+    static int next = 0;
+    return --next;
+}
+
+}  // namespace
 
 // The first Object row with id `str` whose structure and body model both exist.
 UnitRows FindUnit(int str) {
@@ -45,7 +46,6 @@ UnitRows FindUnit(int str) {
     return {};
 }
 
-// The folder and tag of a unit type; an unknown type keeps the last spawn's folder, untagged.
 const char* ChooseFolderAndTag(const ::Config& row) {
     switch (row.Type) {
         case 1:
@@ -68,7 +68,6 @@ const char* ChooseFolderAndTag(const ::Config& row) {
     }
 }
 
-// The footprint frame the unit stands in; its size child shows nothing until placement asks.
 eng::Object* MakeFrame(const ::Config& row, const glm::vec3& initial, const glm::vec3& angles) {
     eng::Object* frame = MakeCopy("Obj/StaticObj/Architecture");
     if (!frame) return nullptr;
@@ -79,22 +78,18 @@ eng::Object* MakeFrame(const ::Config& row, const glm::vec3& initial, const glm:
     if (eng::Object* size = frame->Find("BuildingSize")) {
         size->SetName("BuildingSize");
         size->SetLocalPosition({0, 0.025f, 0});
-        size->SetLocalScale({row.AreaX, row.AreaY, 0});
+        // Flat on the ground: the footprint spans 2 AreaX by 2 AreaY units, a little inside so
+        // that neighbours 2 AreaX apart do not touch.
+        size->SetLocalScale({row.AreaX, 1, row.AreaY});
         auto* box = size->AddComponent<eng::BoxCollider>();
         box->isTrigger = true;
-        box->size = {1.98f, 1.98f, 0};
+        box->size = {1.98f, 0, 1.98f};
         if (auto* look = size->GetComponent<eng::Shape>()) look->SetEnabled(false);
     }
     return frame;
 }
 
-// Frames made with no id of their own get one that no table id takes.
-int NextFrameId() {
-    static int next = 0;
-    return --next;
-}
-
-void FillManager(ObjectControlManager& unit, const UnitRows& rows, int te) {
+void FillUnit(ObjectControlManager& unit, const UnitRows& rows) {
     const ::Config& row = *rows.config;
     unit.type = row.Type;
     unit.Scale = rows.body->Scale;
@@ -104,6 +99,12 @@ void FillManager(ObjectControlManager& unit, const UnitRows& rows, int te) {
     unit.AreaY = row.AreaY;
     unit.Grid = row.Grid;
     unit.Grod = row.MakeGroup;
+}
+
+namespace {
+
+void FillManager(ObjectControlManager& unit, const UnitRows& rows, int te) {
+    FillUnit(unit, rows);
     if (te != 0) {
         unit.GetIntId = te;
     } else {
@@ -112,9 +113,11 @@ void FillManager(ObjectControlManager& unit, const UnitRows& rows, int te) {
     }
 }
 
-void AttachOld(eng::Object& unit, const ::Structure& str, const glm::vec3& angles,
-               const std::string& WeaponRig, const std::string& WeaponLeft,
-               const std::string& BackObj) {
+}  // namespace
+
+void AttachUnitParts(eng::Object& unit, const ::Structure& str, const glm::vec3& angles,
+                     const std::string& WeaponRig, const std::string& WeaponLeft,
+                     const std::string& BackObj) {
     const DataManager& dm = Tables();
     auto hang = [&](int modelId, const char* folder, const std::string& bone) {
         const ::model* row = modelId != 0 ? Rows::FindById(dm.Model, modelId) : nullptr;
@@ -136,8 +139,6 @@ void AttachOld(eng::Object& unit, const ::Structure& str, const glm::vec3& angle
     }
 }
 
-}  // namespace
-
 eng::Object* Generate(int te, int str, const glm::vec3& initial, float RotX, float RotY, float RotZ,
                       const std::string& WeaponRig, const std::string& WeaponLeft,
                       const std::string& BackObj) {
@@ -147,17 +148,8 @@ eng::Object* Generate(int te, int str, const glm::vec3& initial, float RotX, flo
     const glm::vec3 angles{RotX, RotY, RotZ};
     eng::Object* frame = MakeFrame(*rows.config, initial, angles);
     if (!frame) return nullptr;
-    eng::Object* unit = MakeCopy(Tools::path + rows.body->Model);
-    if (!unit) {
-        // A frame with no unit in it would stand empty in the scene.
-        eng::CurrentScene().Destroy(frame);
-        return nullptr;
-    }
-    unit->SetParent(frame, false);
-    unit->SetLocalPosition({0, 0.05f, 0});
-    unit->SetLocalEulerAngles({0, 0, 0});
-    unit->SetName("Build");
-    if (tag) unit->SetTag(tag), frame->SetTag(tag);
+    eng::Object* unit = MakeUnitIn(*frame, *rows.body, tag);
+    if (!unit) return nullptr;
     auto* manager = unit->AddComponent<ObjectControlManager>();
     FillManager(*manager, rows, te);
     ScaleBy(*unit, rows.body->Scale);
@@ -167,7 +159,22 @@ eng::Object* Generate(int te, int str, const glm::vec3& initial, float RotX, flo
     ApplyMotion(*unit, *rows.body);
     crash(rows.configPos, 0, unit, Tools::tad);
     Conceal(unit, rows.config->Type, rows.config->Category);
-    AttachOld(*unit, *rows.structure, angles, WeaponRig, WeaponLeft, BackObj);
+    AttachUnitParts(*unit, *rows.structure, angles, WeaponRig, WeaponLeft, BackObj);
+    return unit;
+}
+
+eng::Object* MakeUnitIn(eng::Object& frame, const ::model& body, const char* tag) {
+    eng::Object* unit = MakeCopy(Tools::path + body.Model);
+    if (!unit) {
+        // A frame with no unit in it would stand empty in the scene.
+        eng::CurrentScene().Destroy(&frame);
+        return nullptr;
+    }
+    unit->SetParent(&frame, false);
+    unit->SetLocalPosition({0, 0.05f, 0});
+    unit->SetLocalEulerAngles({0, 0, 0});
+    unit->SetName("Build");
+    if (tag) unit->SetTag(tag), frame.SetTag(tag);
     return unit;
 }
 

@@ -391,11 +391,12 @@ def templates():
     t["Npc/JingJie"] = {"name": "JingJie", "scripts": [
         {"type": "Shape", "kind": "cylinder", "sizeX": 1, "sizeY": 0.02, "sizeZ": 1,
          "r": 1, "g": 0, "b": 0, "a": 0.2}]}
-    # The footprint frame of placed objects.
+    # The footprint frame of placed objects: a quad as wide as its trigger box (1.98 a side,
+    # scaled by the object's size), green while the place is free.
     t["StaticObj/Architecture"] = {"name": "Architecture", "children": [
         {"name": "BuildingSize", "scripts": [
-            {"type": "Shape", "kind": "quad", "sizeX": 1, "sizeY": 1, "sizeZ": 1,
-             "r": 0.3, "g": 0.8, "b": 0.3, "a": 0.4}]}]}
+            {"type": "Shape", "kind": "quad", "sizeX": 1.98, "sizeY": 1, "sizeZ": 1.98,
+             "r": 0, "g": 0.7, "b": 0, "a": 0.9}, {"type": "BuildingSize"}]}]}
     return t
 
 
@@ -465,6 +466,8 @@ def main():
     gen_story.main()
     import gen_travel  # then the harbour and the ways between the maps add theirs
     gen_travel.main()
+    import gen_build  # the building menu appends its rows after the guests'
+    gen_build.main()
 
 
 if __name__ == "__main__":

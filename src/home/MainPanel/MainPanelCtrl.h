@@ -106,6 +106,10 @@ public:
     void Diary();
     // The world map; only the HUD template's button binding calls it.
     void WMap();
+    // Enters the building menu and build mode (MainPanelCtrlBuildMenu.cpp); a template binds it.
+    void BuildPanel();
+    // Recomputes the combat stats of a riding player.
+    void Ride();
 
     // --- hooks the other subsystems call at fixed moments; nothing on the HUD follows them
     void NumRefresh() {}
@@ -138,9 +142,9 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, WMap, ShowMn, Lmap, Rmap, BtnTip, BuBo, BuT,
-                Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn, Back, IsSleep,
-                NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon, Joystick)
+    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, WMap, BuildPanel, Ride, ShowMn, Lmap, Rmap,
+                BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn,
+                Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon, Joystick)
 
 private:
     ::Archive& Record() const;

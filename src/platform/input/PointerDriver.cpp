@@ -71,16 +71,40 @@ bool Reaches(Object* hit, Object* object, bool world) {
     return world && object->IsChildOf(hit);
 }
 
+// Where a finger goes to touch the object: a widget's centre, or over a world object's tap
+// area; `world` tells which it is.
+std::optional<glm::vec2> TouchPointOf(Object* object, bool& world, std::string& why) {
+    auto rect = RectTransform::ScreenRectOf(object);
+    world = !rect && !object->GetComponentInParent<Canvas>();
+    why = "not on a canvas";
+    return rect ? std::optional(rect->center()) : world ? ScreenPointOf(object, why) : std::nullopt;
+}
+
 }  // namespace
+
+bool PointerDriver::DragObject(Engine& engine, Object* from, Object* to, float seconds) {
+    if (!from || !to) return false;
+    bool world = false, toWorld = false;
+    std::string why, toWhy;
+    const std::optional<glm::vec2> a = TouchPointOf(from, world, why);
+    const std::optional<glm::vec2> b = TouchPointOf(to, toWorld, toWhy);
+    if (!a || !b) {
+        Log::Debug("drag " + from->Path() + " to " + to->Path() + ": " + (a ? toWhy : why));
+        return false;
+    }
+    if (!Reaches(EventSystem::Of(engine).PointerTargetAt(*a), from, world)) {
+        Log::Debug("drag " + from->Path() + ": covered");
+        return false;
+    }
+    Swipe(engine, a->x, a->y, b->x, b->y, seconds);
+    return true;
+}
 
 bool PointerDriver::TapObject(Engine& engine, Object* object) {
     if (!object) return false;
-    auto rect = RectTransform::ScreenRectOf(object);
-    const bool world = !rect && !object->GetComponentInParent<Canvas>();
-    std::string why = "not on a canvas";
-    std::optional<glm::vec2> at = rect    ? std::optional(rect->center())
-                                  : world ? ScreenPointOf(object, why)
-                                          : std::nullopt;
+    bool world = false;
+    std::string why;
+    const std::optional<glm::vec2> at = TouchPointOf(object, world, why);
     if (!at) {
         Log::Debug("tap " + object->Path() + ": " + why);
         return false;

@@ -19,6 +19,10 @@ struct PointerDriver {
     // then gets the tap), or nothing answers.
     static bool TapObject(Engine& engine, Object* object);
     static void Touch(Engine& engine, float x, float y);
+    // A press on `from`, a move to `to` over `seconds` and a release there: widgets at their
+    // rectangle's centre, world objects where the main camera shows their position. False, and
+    // nothing pressed, when `from` is not on the screen or something else is topmost there.
+    static bool DragObject(Engine& engine, Object* from, Object* to, float seconds);
     static void Swipe(Engine& engine, float x1, float y1, float x2, float y2, float seconds);
 };
 

@@ -1,0 +1,5 @@
+#include "home/GenerateTools.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(GenerateTools)
