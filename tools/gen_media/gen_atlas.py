@@ -39,6 +39,7 @@ SOURCES = {
     "twemoji": ("Twemoji, Copyright 2020 Twitter, Inc and other contributors",
                 "CC-BY 4.0", "https://creativecommons.org/licenses/by/4.0/"),
     "frame": ("drawn by this generator", "the game's own", ""),
+    "trace": ("drawn by this generator", "the game's own", ""),
 }
 
 
@@ -99,6 +100,18 @@ def frame(radius):
             f'fill="#ffffff"/></svg>'), r
 
 
+def trace(mask, colour):
+    # A tile of the world map's trace: the quarters whose corner node is revealed (1 upper
+    # right, 2 upper left, 4 lower right, 8 lower left) are washed in the colour, so revealed
+    # tiles join into one soft trail.
+    half = CELL // 2
+    quarters = {1: (half, 0), 2: (0, 0), 4: (half, half), 8: (0, half)}
+    parts = [f'<rect x="{x}" y="{y}" width="{half}" height="{half}" fill="{colour}" '
+             f'fill-opacity="0.55"/>' for bit, (x, y) in quarters.items() if int(mask) & bit]
+    return (f'<svg viewBox="0 0 {CELL} {CELL}" width="{CELL}" height="{CELL}">'
+            + "".join(parts) + "</svg>")
+
+
 def sprite_svg(icons, source, colour):
     kind, _, arg = source.partition(":")
     if kind == "game-icons":
@@ -110,6 +123,8 @@ def sprite_svg(icons, source, colour):
     if kind == "frame":
         svg, r = frame(arg)
         return svg, [r, r, r, r]
+    if kind == "trace":
+        return trace(arg, colour), None
     sys.exit(f"unknown source {source}")
 
 
