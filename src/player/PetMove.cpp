@@ -109,6 +109,7 @@ void PetMove::Leave() {
 }
 
 void PetMove::OnPointerClick(const eng::PointerEvent&) {
+    if (UiManager::_Instance && UiManager::_Instance->isBuild) return;  // taps place buildings
     auto* box = gameObject()->GetComponent<eng::BoxCollider>();
     if (box && !box->enabled()) return;  // tapped once this visit already
     SetCollider(false);

@@ -90,7 +90,8 @@ TipBuild* TipBuild::AddTo(eng::Object& object, int id, int type, int ro, int rb)
 }
 
 void TipBuild::OnPointerClick(const eng::PointerEvent&) {
-    if (isTarget || Hub().OptForObject) return;
+    // In build mode a tap picks or moves buildings; no target answers it.
+    if (isTarget || Hub().OptForObject || Hub().isBuild) return;
     switch (Type) {
         case 3:
         case 10:

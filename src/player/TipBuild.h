@@ -3,7 +3,7 @@
 // item until used up and come back; a catch (4) costs energy and hits by the player's attack; a
 // bush (9) gives a fruit a tap and regrows one every 3 s; stations open their panel (5 crafting,
 // 6 tool enhancement, 7 talents, 8 the trip, 12 the capsule machine, 13 study), one at a time:
-// while a world object holds the selection no target answers.
+// while a world object holds the selection, and in build mode, no target answers.
 
 #include <glm/glm.hpp>
 

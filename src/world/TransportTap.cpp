@@ -16,7 +16,7 @@ ENG_REGISTER(TransportTap)
 void TransportTap::Station() {
     auto* train = gameObject()->GetComponentInParent<MetroUD>();
     UiManager* hub = UiManager::_Instance.get();
-    if (!train || !train->idle() || !hub) return;
+    if (!train || !train->idle() || !hub || hub->isBuild) return;
     hub->InitMetroPanel();
     MetroPanelCtrl* panel =
         hub->MetroPanelManager ? hub->MetroPanelManager->MetroPanelctrl.get() : nullptr;
@@ -29,7 +29,7 @@ void TransportTap::Station() {
 void TransportTap::Circle() {
     auto* circle = gameObject()->GetComponentInParent<BuildAi>();
     UiManager* hub = UiManager::_Instance.get();
-    if (!circle || !hub) return;
+    if (!circle || !hub || hub->isBuild) return;
     hub->InitMatrixPanel();
     MatrixPanelCtrl* panel =
         hub->MatrixPanelManager ? hub->MatrixPanelManager->MatrixPanelctrl.get() : nullptr;

@@ -130,6 +130,17 @@ TEST_F(GiftAnimal, ItRunsToTheCameraPointWithAToastEachTimeAndWaitsWithinReach) 
     EXPECT_EQ(Toasts(toast), 2);
 }
 
+TEST_F(GiftAnimal, InBuildModeATapLeavesTheAnimalWaitingForTheNextOne) {
+    VisitArrived();
+    UiManager::_Instance->isBuild = true;
+    TapAnimal();
+    EXPECT_FALSE(GiftShown());
+    EXPECT_EQ(Move().mo, PetMove::kWaiting);
+    UiManager::_Instance->isBuild = false;
+    TapAnimal();
+    EXPECT_TRUE(GiftShown());
+}
+
 TEST_F(GiftAnimal, OneTapAVisitOpensTheGiftForThisAnimal) {
     VisitArrived();
     TapAnimal();

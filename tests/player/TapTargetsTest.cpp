@@ -222,4 +222,26 @@ TEST_F(TapTargets, OnePanelAtATimeAndTheTripAnswersOnce) {
         << "a panel that cannot open keeps no hold on the selection";
 }
 
+// In build mode a tap places or moves buildings: a pick-up gives nothing and a station opens
+// nothing until the building menu is closed.
+TEST_F(TapTargets, InBuildModeNoTargetAnswers) {
+    TipBuild* patch = Target(3, 0, kItem, {}, -3);
+    TipBuild* forge = Target(6, 0, 0, {}, 3);
+    const int held = Count(kItem);
+    UiManager::_Instance->isBuild = true;
+    ASSERT_TRUE(Tap(patch));
+    ASSERT_TRUE(Tap(forge));
+    EXPECT_EQ(Count(kItem), held);
+    EXPECT_EQ(patch->Nro, 0);
+    EXPECT_FALSE(UiManager::_Instance->EquipPanel &&
+                 UiManager::_Instance->EquipPanel->activeSelf());
+    EXPECT_EQ(UiManager::_Instance->OptForObject.get(), nullptr);
+
+    UiManager::_Instance->isBuild = false;
+    ASSERT_TRUE(Tap(patch));
+    EXPECT_GT(Count(kItem), held);
+    ASSERT_TRUE(Tap(forge));
+    EXPECT_TRUE(UiManager::_Instance->EquipPanel->activeSelf());
+}
+
 }  // namespace
