@@ -20,13 +20,18 @@ struct SpriteField {
     std::string sprite;
     ENG_FIELDS(sprite)
 };
+// The tile overlay's sprites, by its tiles' corner masks.
+struct SpriteListField {
+    std::vector<std::string> sps;
+    ENG_FIELDS(sps)
+};
 struct ClipField {
     std::string clip;
     ENG_FIELDS(clip)
 };
 
-template <class Field>
-std::string FieldOf(const eng::TemplateScript& script, std::string Field::*member) {
+template <class Field, class T>
+T FieldOf(const eng::TemplateScript& script, T Field::*member) {
     Field f;
     if (!eng::json::Read(script.fieldsJson, f)) return {};
     return f.*member;
@@ -40,6 +45,9 @@ void CollectFromNode(const eng::TemplateNode& node, const std::string& file, Use
             sprites.emplace(name, file);
         if (script.type == "AudioSource" && !(name = FieldOf(script, &ClipField::clip)).empty())
             clips.emplace(name, file);
+        if (script.type == "TileMap")
+            for (const std::string& sp : FieldOf(script, &SpriteListField::sps))
+                sprites.emplace(sp, file);
     }
     for (const eng::TemplateNode& child : node.children)
         CollectFromNode(child, file, sprites, clips);

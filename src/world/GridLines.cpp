@@ -113,3 +113,11 @@ void GridLines::SetLine(Slots& slots, eng::Object& parent, const Line& line, glm
     if (slot) eng::Destroy(slot.get());
     slot = MakeLine(parent, line, offset, colour, width);
 }
+
+void GridLines::ResetSlots(Slots& slots, int rows, int cols) {
+    for (auto& row : slots)
+        for (auto& line : row)
+            if (line) eng::Destroy(line.get());
+    slots.assign(size_t(std::max(rows, 0)),
+                 std::vector<eng::Ref<eng::Object>>(size_t(std::max(cols, 0))));
+}

@@ -48,6 +48,8 @@ eng::Object* MakeLine(eng::Object& parent, const Line& line, glm::vec3 offset, g
 // The line table of a grid script: the line object at (row, column), if any, is destroyed and
 // a new one made there (OutOfRange outside the table).
 using Slots = std::vector<std::vector<eng::Ref<eng::Object>>>;
+// A fresh table of rows x cols places; the line objects of the old one are destroyed.
+void ResetSlots(Slots& slots, int rows, int cols);
 void SetLine(Slots& slots, eng::Object& parent, const Line& line, glm::vec3 offset,
              glm::vec4 colour, float width);
 

@@ -62,14 +62,14 @@ void MapGridCtr::ShowGrid() {
 
 void MapGridCtr::ShowSquareGird() {
     GridLines::Table table = GridLines::Squares({m_arrRow, m_arrCol, m_array}, coefficient);
-    m_lines.assign(size_t(table.rows), std::vector<eng::Ref<eng::Object>>(size_t(table.cols)));
+    GridLines::ResetSlots(m_lines, table.rows, table.cols);
     for (const GridLines::Line& line : table.lines) CreatLine(line.row, line.col, line.points);
 }
 
 void MapGridCtr::ShowRegularHexagon() {
     coefficient /= 5;
     GridLines::Table table = GridLines::Hexagons({m_arrRow, m_arrCol, m_array}, coefficient);
-    m_lines.assign(size_t(table.rows), std::vector<eng::Ref<eng::Object>>(size_t(table.cols)));
+    GridLines::ResetSlots(m_lines, table.rows, table.cols);
     for (const GridLines::Line& line : table.lines) CreatLine(line.row, line.col, line.points);
 }
 

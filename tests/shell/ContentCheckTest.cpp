@@ -62,7 +62,8 @@ TEST(ContentCheck, NamesEverySpriteWithoutAPictureAndEveryClipWithoutASound) {
     fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
     std::ofstream(root / "Templates/Extra.json") << R"({"name": "Extra", "children": [
         {"name": "Pic", "scripts": [{"type": "Image", "sprite": "Icon/Gone/1"},
-                                    {"type": "AudioSource", "clip": "Audio/Silence"}]}]})";
+                                    {"type": "AudioSource", "clip": "Audio/Silence"},
+                                    {"type": "TileMap", "sps": ["Trace0", "Trail/Gone"]}]}]})";
     std::string icons;
     {
         std::ifstream in(root / "Json/Icon.json");
@@ -76,15 +77,17 @@ TEST(ContentCheck, NamesEverySpriteWithoutAPictureAndEveryClipWithoutASound) {
     fs::remove(root / "Audio/Main.ogg");
     auto problems = ContentCheck::CheckAll(root);
     fs::remove_all(root);
-    ASSERT_EQ(problems.size(), 4u) << Reasons(problems);
+    ASSERT_EQ(problems.size(), 5u) << Reasons(problems);
     EXPECT_EQ(problems[0].file, "Templates/Extra");
     EXPECT_EQ(problems[0].reason, "sprite Icon/Gone/1 has no picture");
     EXPECT_EQ(problems[1].file, "Json/Icon");
     EXPECT_EQ(problems[1].reason, "sprite Icon/Lost/3 has no picture");
-    EXPECT_EQ(problems[2].file, "Json/Map");
-    EXPECT_EQ(problems[2].reason, "clip Audio/Main has no sound file");
-    EXPECT_EQ(problems[3].file, "Templates/Extra");
-    EXPECT_EQ(problems[3].reason, "clip Audio/Silence has no sound file");
+    EXPECT_EQ(problems[2].file, "Templates/Extra");
+    EXPECT_EQ(problems[2].reason, "sprite Trail/Gone has no picture") << "a tile overlay's";
+    EXPECT_EQ(problems[3].file, "Json/Map");
+    EXPECT_EQ(problems[3].reason, "clip Audio/Main has no sound file");
+    EXPECT_EQ(problems[4].file, "Templates/Extra");
+    EXPECT_EQ(problems[4].reason, "clip Audio/Silence has no sound file");
 }
 
 TEST(ContentCheck, ABrokenAtlasIsReportedWithItsFile) {

@@ -90,6 +90,10 @@ TEST_F(TerrainGrid, SquareLinesFollowTheGroundCellByCell) {
     EXPECT_EQ(lr->startColor, glm::vec4(1, 0, 0, 1));
     EXPECT_FLOAT_EQ(lr->startWidth, 0.1f);
     EXPECT_TRUE(lr->useWorldSpace);
+    // Loading again draws the grid anew in place of the old lines.
+    grid->LoadMap();
+    t->Frame(1.0f / 30);
+    EXPECT_EQ(Lines(*grid->gameObject()).size(), 25u);
 }
 
 TEST_F(TerrainGrid, ClickKeysTheCellAndCachesItsMesh) {
