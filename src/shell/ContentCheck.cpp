@@ -21,6 +21,7 @@
 #include "progression/TalentContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
+#include "world/TerrainContentCheck.h"
 #include "world/TravelContentCheck.h"
 #include "world/WorldContentCheck.h"
 
@@ -112,7 +113,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
           CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
           CheckCutscenes(tables, assets), CheckTapTargets(tables), CheckTravel(tables, assets),
           CheckTalents(tables, assets), CheckCrafting(tables, assets),
-          CheckBuildMenu(tables, assets)})
+          CheckBuildMenu(tables, assets), CheckTerrains(assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

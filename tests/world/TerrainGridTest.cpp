@@ -2,6 +2,9 @@
 // cell a click keys to, the highlight over that cell and its cache, and the honeycomb.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/TestEngine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,8 +12,10 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Terrain.h"
+#include "platform/scene/Resources.h"
 #include "world/MapGridCtr.h"
 #include "world/MapGridManager.h"
+#include "world/TerrainContentCheck.h"
 
 namespace {
 
@@ -256,6 +261,30 @@ TEST_F(TerrainGrid, BadSetUpsLogAndDrawNothing) {
         EXPECT_TRUE(eng::Log::Contains(c.line)) << c.line;
         EXPECT_EQ(o->childCount(), 0u) << c.line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The content check over a small assets folder: the shipped lots pass, a missing heightmap and
+// one short of samples are named with the scene that uses them.
+TEST(TerrainContent, HeightmapsExistAndFillTheirSquare) {
+    TestEngine t;
+    namespace fs = std::filesystem;
+    fs::create_directories(t.dir / "Scenes");
+    fs::create_directories(t.dir / "Terrain");
+    std::ofstream(t.dir / "Terrain/Short.json")
+        << R"({"resolution": 3, "sizeX": 3, "sizeZ": 3, "heights": [0, 0, 0, 0]})";
+    std::ofstream(t.dir / "Scenes/Lots.json")
+        << R"({"objects": [{"name": "A", "scripts": [{"type": "Terrain", "heightmap": "Terrain/Gone"}]},
+                           {"name": "B", "scripts": [{"type": "Terrain", "heightmap": "Terrain/Short"}]}]})";
+    auto problems = CheckTerrains(eng::Resources(t.dir));
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].file, "Scenes/Lots");
+    EXPECT_EQ(problems[0].reason, "heightmap Terrain/Gone does not exist");
+    EXPECT_EQ(problems[1].reason, "heightmap Terrain/Short is not a full square of samples");
+    EXPECT_TRUE(CheckTerrains(eng::Resources(HOMESTEAD_ASSETS_DIR)).empty());
 }
 
 }  // namespace
