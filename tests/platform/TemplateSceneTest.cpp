@@ -40,7 +40,8 @@ struct AssetsFixture : ::testing::Test {
         Write(assets / "Templates/Loop.json",
               R"({"name":"Loop","children":[{"template":"Loop"}]})");
         Write(assets / "Scenes/scenes.json", R"(["First","Second"])");
-        Write(assets / "Scenes/First.json", R"({"objects":[{"name":"Keep"},{"name":"Drop"}]})");
+        Write(assets / "Scenes/First.json", R"({"objects":[{"name":"Keep"},{"name":"Drop"},
+                                                {"name":"Marked","keepAcrossLoads":true}]})");
         Write(assets / "Scenes/Second.json", R"({"objects":[{"template":"Panel"}]})");
         Write(assets / "Scenes/Hidden.json", R"({"objects":[]})");
     }
@@ -90,6 +91,7 @@ TEST_F(AssetsFixture, AsyncLoadHoldsActivationAndKeepsPersistentObjects) {
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(t->scenes().activeSceneName(), "Second");
     EXPECT_NE(t.scene().Find("Keep"), nullptr);
+    EXPECT_NE(t.scene().Find("Marked"), nullptr) << "kept by its scene's own mark";
     EXPECT_EQ(t.scene().Find("Drop"), nullptr);
     EXPECT_NE(t.scene().Find("Panel"), nullptr);
 }

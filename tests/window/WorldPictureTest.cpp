@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/TestEngine.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Shape.h"
 #include "platform/sdl/OffscreenTarget.h"
 
@@ -81,3 +83,38 @@ TEST(WorldPicture, GroundCrossingTheNearPlaneIsClippedAndDrawn) {
 }
 
 }  // namespace
+
+// A face lit by the sun and the sky: a lamp (a point light) lights nothing, a sun gone down
+// leaves the ambient, and a grey sky colour darkens what the ambient gives.
+TEST(WorldPicture, FacesAreShadedByTheSunAndTheAmbientSkyColour) {
+    struct Case {
+        const char* name;
+        float sun;  // its intensity
+        float sky;
+        bool lamp;
+    };
+    auto redOf = [](const Case& c) {
+        TestEngine t;
+        AddCamera(t.scene());
+        AddBox(t.scene(), "Box", {0, 0, 0}, 2, {1, 0, 0});
+        if (c.lamp) {
+            auto* lamp = t.scene().CreateObject("Lamp")->AddComponent<eng::Light>();
+            lamp->kind = "point";
+            lamp->intensity = 4;
+        }
+        eng::Object* sun = t.scene().CreateObject("Sun");  // shining along +z, as the camera looks
+        sun->AddComponent<eng::Light>()->intensity = c.sun;
+        eng::RenderSettings::Of(*t.engine).ambientSkyColor = {c.sky, c.sky, c.sky, 1};
+        eng::OffscreenTarget target(kW, kH);
+        target.Draw(*t.engine);
+        return int(target.Pixel(kW / 2, kH / 2)[0]);
+    };
+    const int day = redOf({"day", 1, 1, false});
+    const int withLamp = redOf({"day with a lamp first", 1, 1, true});
+    const int dusk = redOf({"sun down", 0, 1, true});
+    const int night = redOf({"sun down, grey sky", 0, 0.2f, true});
+    EXPECT_EQ(withLamp, day) << "the lamp is not taken for the sun";
+    EXPECT_GT(day, 240);
+    EXPECT_NEAR(dusk, 107, 2) << "the ambient alone: 0.42 of the colour";
+    EXPECT_NEAR(night, 21, 2) << "a sky of 0.2 gives a fifth of the ambient";
+}

@@ -54,6 +54,9 @@ bool ParseNode(const rapidjson::Value& v, TemplateNode& node, std::string& error
         } else if (key == "active") {
             ok = val.IsBool();
             if (ok) node.active = val.GetBool();
+        } else if (key == "keepAcrossLoads") {
+            ok = val.IsBool();
+            if (ok) node.keepAcrossLoads = val.GetBool();
         } else if (key == "position" || key == "rotation" || key == "scale") {
             glm::vec3 vec;
             ok = ReadVec3(val, vec);
@@ -194,7 +197,10 @@ Object* Template::Instantiate(Scene& scene, Resources& resources, Object* parent
 std::vector<Object*> Template::InstantiateAll(Scene& scene, Resources& resources,
                                               Object* parent) const {
     std::vector<Object*> made;
-    for (auto& node : roots_) made.push_back(scene.Add(Build(node, resources, path_, 0), parent));
+    for (auto& node : roots_) {
+        made.push_back(scene.Add(Build(node, resources, path_, 0), parent));
+        if (node.keepAcrossLoads && !parent) scene.KeepAcrossLoads(made.back());
+    }
     return made;
 }
 

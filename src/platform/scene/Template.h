@@ -10,6 +10,7 @@
 // "rotation" is Euler degrees. A script entry names its registered type in "type"; every other
 // member sets the field of that name (see ENG_FIELDS). "template" inlines another template,
 // with the members given here overriding its root's name, active flag and transform.
+// "keepAcrossLoads": true on a root of a scene keeps that object living through later scene loads.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -35,6 +36,7 @@ struct TemplateNode {
     std::string tag = "Untagged";
     int layer = 0;
     std::optional<bool> active;
+    bool keepAcrossLoads = false;
     std::optional<glm::vec3> position, rotation, scale;
     std::string templateRef;
     std::vector<TemplateScript> scripts;

@@ -1,6 +1,7 @@
 #include "platform/sdl/FramePainter.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -27,7 +28,8 @@ void FramePainter::Draw(Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-    facesDrawn_ = camera ? world_.Draw(renderer_, engine.scene(), *camera) : 0;
+    const glm::vec3 ambient(RenderSettings::Of(engine).ambientSkyColor);
+    facesDrawn_ = camera ? world_.Draw(renderer_, engine.scene(), *camera, ambient) : 0;
     widgetsDrawn_ = canvas_.Draw(engine.scene(), SpriteAtlas::Of(engine), w, h);
 }
 

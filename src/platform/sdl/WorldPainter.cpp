@@ -14,6 +14,7 @@
 namespace eng {
 namespace {
 
+// The share of a face's colour that the ambient light gives at a white sky colour.
 constexpr float kAmbient = 0.42f;
 constexpr float kMeshBias = 0.25f;
 constexpr float kLineBias = 0.5f;
@@ -42,10 +43,12 @@ SDL_Color ColourOf(const glm::vec4& c) {
 
 }  // namespace
 
-int WorldPainter::Draw(SDL_Renderer* renderer, const Scene& scene, const CameraView& camera) {
+int WorldPainter::Draw(SDL_Renderer* renderer, const Scene& scene, const CameraView& camera,
+                       const glm::vec3& ambientSky) {
     polygons_.clear();
     points_.clear();
     Lighting light = FindLight(scene);
+    light.ambient = kAmbient * glm::clamp(ambientSky, 0.0f, 1.0f);
     for (const Shape* shape : scene.FindComponents<Shape>())
         if (shape->enabled()) AddShape(*shape, camera, light);
     for (Terrain* terrain : scene.FindComponents<Terrain>())
@@ -64,11 +67,11 @@ int WorldPainter::Draw(SDL_Renderer* renderer, const Scene& scene, const CameraV
 
 WorldPainter::Lighting WorldPainter::FindLight(const Scene& scene) {
     for (const Light* l : scene.FindComponents<Light>()) {
-        if (!l->enabled()) continue;
-        return {-l->object()->forward(), {l->r, l->g, l->b}, l->intensity};
+        if (!l->enabled() || !l->directional()) continue;
+        return {-l->object()->forward(), {l->r, l->g, l->b}, l->intensity, {}};
     }
     // Unlit scenes still read as solids: a soft light from above and behind the viewer.
-    return {glm::normalize(glm::vec3(0.3f, 1.0f, -0.5f)), {1, 1, 1}, 0.6f};
+    return {glm::normalize(glm::vec3(0.3f, 1.0f, -0.5f)), {1, 1, 1}, 0.6f, {}};
 }
 
 void WorldPainter::AddShape(const Shape& shape, const CameraView& camera, const Lighting& light) {
@@ -174,9 +177,9 @@ void WorldPainter::AddFace(const std::vector<glm::vec3>& world, const glm::vec3&
         depth = std::max(depth, viewScratch_.back().z);
     }
     if (!ClipAndProject(camera)) return;
-    float lit = kAmbient +
-                (1 - kAmbient) * light.intensity * std::max(0.0f, glm::dot(normal, light.toLight));
-    glm::vec3 shade = lit * glm::mix(glm::vec3(1), light.colour, 0.5f);
+    float direct =
+        (1 - kAmbient) * light.intensity * std::max(0.0f, glm::dot(normal, light.toLight));
+    glm::vec3 shade = (light.ambient + direct) * glm::mix(glm::vec3(1), light.colour, 0.5f);
     SDL_Color c{Channel(base.r / 255.0f * shade.x), Channel(base.g / 255.0f * shade.y),
                 Channel(base.b / 255.0f * shade.z), base.a};
     uint32_t first = uint32_t(points_.size());

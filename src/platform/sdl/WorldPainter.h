@@ -1,8 +1,8 @@
 #pragma once
 // Draws the world objects' shapes, terrains and meshes from the main camera: every face facing
-// the camera becomes a flat-shaded polygon (lit by the first enabled light); line renderers
-// become thin unlit quads turned to the camera. The polygons are sorted back to front and drawn
-// in one batch of triangles. Lines and meshes lie on the ground they are drawn over, so they sort
+// the camera becomes a flat-shaded polygon (lit by the first enabled directional light on top of
+// the ambient sky colour); line renderers become thin unlit quads turned to the camera. The
+// polygons are sorted back to front and drawn in one batch of triangles. Lines and meshes lie on the ground they are drawn over, so they sort
 // as if a little nearer than they are.
 
 #include <SDL.h>
@@ -23,7 +23,8 @@ class Terrain;
 class WorldPainter {
 public:
     // Draws into the renderer's whole output; returns the number of faces drawn.
-    int Draw(SDL_Renderer* renderer, const Scene& scene, const CameraView& camera);
+    int Draw(SDL_Renderer* renderer, const Scene& scene, const CameraView& camera,
+             const glm::vec3& ambientSky = glm::vec3(1.0f));
 
 private:
     struct Polygon {
@@ -35,6 +36,7 @@ private:
         glm::vec3 toLight;
         glm::vec3 colour;
         float intensity;
+        glm::vec3 ambient;  // what every face gets whatever its facing
     };
 
     static Lighting FindLight(const Scene& scene);

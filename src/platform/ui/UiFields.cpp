@@ -20,6 +20,10 @@ void VisitVec2(FieldVisitor& visitor, const char* name, glm::vec2& value) {
     VisitVector<2>(visitor, name, value);
 }
 
+void VisitVec3(FieldVisitor& visitor, const char* name, glm::vec3& value) {
+    VisitVector<3>(visitor, name, value);
+}
+
 void VisitVec4(FieldVisitor& visitor, const char* name, glm::vec4& value) {
     VisitVector<4>(visitor, name, value);
 }
