@@ -21,6 +21,7 @@
 #include "progression/TalentContentCheck.h"
 #include "shell/MediaContentCheck.h"
 #include "shell/TableList.h"
+#include "world/FoundingContentCheck.h"
 #include "world/TerrainContentCheck.h"
 #include "world/TravelContentCheck.h"
 #include "world/WorldContentCheck.h"
@@ -104,16 +105,26 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
     eng::Resources assets(assetsDir);
     DataManager tables;
     std::vector<Problem> problems = ReadTables(assets, tables);
-    for (const std::vector<Problem>& more :
-         {CheckIdsArePositions(tables), CheckReadTablesHaveRows(tables),
-          CheckWorldReferences(tables, assets), CheckGuestReferences(tables, assets),
-          CheckVehicleReferences(tables), CheckBuildSteps(tables, assets),
-          CheckItemReferences(tables), CheckPicturesAndSounds(tables, assets),
-          CheckProfileReferences(tables), CheckProgression(tables, assets),
-          CheckOrdersAndUnlocks(tables), CheckPetsAndGift(tables, assets),
-          CheckCutscenes(tables, assets), CheckTapTargets(tables), CheckTravel(tables, assets),
-          CheckTalents(tables, assets), CheckCrafting(tables, assets),
-          CheckBuildMenu(tables, assets), CheckTerrains(assets)})
+    for (const std::vector<Problem>& more : {CheckIdsArePositions(tables),
+                                             CheckReadTablesHaveRows(tables),
+                                             CheckWorldReferences(tables, assets),
+                                             CheckGuestReferences(tables, assets),
+                                             CheckVehicleReferences(tables),
+                                             CheckBuildSteps(tables, assets),
+                                             CheckItemReferences(tables),
+                                             CheckPicturesAndSounds(tables, assets),
+                                             CheckProfileReferences(tables),
+                                             CheckProgression(tables, assets),
+                                             CheckOrdersAndUnlocks(tables),
+                                             CheckPetsAndGift(tables, assets),
+                                             CheckCutscenes(tables, assets),
+                                             CheckTapTargets(tables),
+                                             CheckTravel(tables, assets),
+                                             CheckTalents(tables, assets),
+                                             CheckCrafting(tables, assets),
+                                             CheckBuildMenu(tables, assets),
+                                             CheckTerrains(assets),
+                                             CheckFounding(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

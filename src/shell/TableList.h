@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view kReadByGame[] = {
         "Json/Server",    "Json/Object",    "Json/Icon",      "Json/Item",       "Json/Model",
         "Json/Attribute", "Json/Structure", "Json/Drop",      "Json/Product",    "Json/Map",
-        "Json/MapProp",   "Json/MapPron",   "Json/Suit",      "Json/Car",        "Json/Pet",
+        "Json/MapProp",   "Json/MapPron",   "Json/MapRandom", "Json/Suit",      "Json/Car",        "Json/Pet",
         "Json/Back",      "Json/Weapon",    "Json/Tool",      "Json/Prop",       "Json/Level",
         "Json/Convey",    "Json/Toil",      "Json/MakeGroup", "Json/WorldNpc",   "Json/Plot",
         "Json/Language",  "Json/Drama",     "Json/Matrix",    "Json/MapReB",     "Json/Talent",

@@ -56,6 +56,7 @@ class StudyPanelManager;
 class MakePanelManager;
 class FarmPanelManager;
 class BuildPanelManager;
+class FoundPanelManager;
 namespace eng {
 class Text;
 }
@@ -163,6 +164,8 @@ public:
     eng::Ref<::JiePanelManager> JiePanelManager;
     eng::Ref<eng::Object> StudyPanel;
     eng::Ref<::StudyPanelManager> StudyPanelManager;
+    eng::Ref<eng::Object> FoundPanel;
+    eng::Ref<::FoundPanelManager> FoundPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -340,7 +343,8 @@ public:
     void InitTalentPanel();  // the talent list
     void InitJiePanel();     // the talent detail
     void InitStudyPanel();
-    void InitBuildPanel();   // the building menu
+    void InitBuildPanel();  // the building menu
+    void InitFoundPanel();  // map founding, from the save-slot panel's button
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading
@@ -356,7 +360,7 @@ public:
                 InitMainPanel, InitReBuildPanel, InitMakePanel, InitSetPanel, InitAccoutDesPanel,
                 InitRenamePanel, InitInventoryPanel, InitRegisterPanel, InitNewRegPanel,
                 InitFindPanel, InitNewPasswrodPanel, InitSelectPanel, InitSelectServerPanel,
-                InitArchivePanel, Kaif, Kai, Ggao)
+                InitArchivePanel, InitFoundPanel, Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

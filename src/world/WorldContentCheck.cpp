@@ -54,24 +54,13 @@ void CheckWorldObjects(const DataManager& t, Problems& out) {
             out.push_back({"Json/WorldNpc", "no " + At(named) + ", which the code names"});
 }
 
-// Whether world object `npc` has a body template; false for a position outside the tables.
-bool HasTemplate(const DataManager& t, const eng::Resources& assets, int npc) {
-    if (!eng::InRange(t.worldnpc, npc)) return false;
-    const ::WorldNpc& row = t.worldnpc[size_t(npc)];
-    if (!eng::InRange(t.structure, row.StructureId)) return false;
-    const int model = t.structure[size_t(row.StructureId)].SubjectId;
-    if (!eng::InRange(t.Model, model)) return false;
-    const std::string path = Tools::FolderFor(row.Type) + t.Model[size_t(model)].Model;
-    return assets.Resolve("Templates", path, {".json"}).has_value();
-}
-
 void CheckSlots(const DataManager& t, const eng::Resources& assets, Problems& out) {
     for (size_t i = 0; i < t.mapreb.size(); ++i) {
         const int npc = t.mapreb[i].NpcId;
         if (!eng::InRange(t.worldnpc, npc))
             out.push_back(
                 {"Json/MapReB", At(int(i)) + " names world object " + std::to_string(npc)});
-        else if (!HasTemplate(t, assets, npc))
+        else if (!WorldObjectHasTemplate(t, assets, npc))
             out.push_back({"Json/MapReB", At(int(i)) + ": its first model has no template"});
     }
 }
@@ -89,13 +78,24 @@ void CheckPoints(const DataManager& t, const eng::Resources& assets, Problems& o
         const bool parking = p.Num == 0;
         if (parking && p.Id <= 0)
             out.push_back({"Json/MapPron", At(int(i)) + ": a parking spot needs an Id above 0"});
-        if (parking == HasTemplate(t, assets, p.NpcId))
+        if (parking == WorldObjectHasTemplate(t, assets, p.NpcId))
             out.push_back({"Json/MapPron", At(int(i)) + (parking ? ": a parking spot makes a model"
                                                                  : ": its model has no template")});
     }
 }
 
 }  // namespace
+
+// Whether world object `npc` has a body template; false for a position outside the tables.
+bool WorldObjectHasTemplate(const DataManager& t, const eng::Resources& assets, int npc) {
+    if (!eng::InRange(t.worldnpc, npc)) return false;
+    const ::WorldNpc& row = t.worldnpc[size_t(npc)];
+    if (!eng::InRange(t.structure, row.StructureId)) return false;
+    const int model = t.structure[size_t(row.StructureId)].SubjectId;
+    if (!eng::InRange(t.Model, model)) return false;
+    const std::string path = Tools::FolderFor(row.Type) + t.Model[size_t(model)].Model;
+    return assets.Resolve("Templates", path, {".json"}).has_value();
+}
 
 std::vector<ContentCheck::Problem> CheckWorldReferences(const DataManager& tables,
                                                         const eng::Resources& assets) {

@@ -10,5 +10,9 @@ namespace eng {
 class Resources;
 }
 
+// Whether world object `npc` (a list position) has a body template; false for a position outside
+// the tables.
+bool WorldObjectHasTemplate(const DataManager& t, const eng::Resources& assets, int npc);
+
 std::vector<ContentCheck::Problem> CheckWorldReferences(const DataManager& tables,
                                                         const eng::Resources& assets);

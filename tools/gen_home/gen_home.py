@@ -468,6 +468,8 @@ def main():
     gen_travel.main()
     import gen_build  # the building menu appends its rows after the guests'
     gen_build.main()
+    import gen_scenery  # last the moving scenery, the sun and the map founding
+    gen_scenery.main()
 
 
 if __name__ == "__main__":

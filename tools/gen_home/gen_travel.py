@@ -103,7 +103,7 @@ def texts(language):
 
 def map_rows(t):
     return [
-        {"Id": MAIN, "Type": 0, "Ride": 0, "NameTX": t["home"], "IconId": 0, "ShowTX": 0,
+        {"Id": MAIN, "Type": 1, "Ride": 0, "NameTX": t["home"], "IconId": 0, "ShowTX": 0,
          "MapRes": "Main", "MapX": 0, "MapZ": 0, "BGM": "Main", "FaId": place("PadHome")[4],
          "FaNpc": place("PadHome")[1]},
         {"Id": HARBOUR, "Type": 0, "Ride": 0, "NameTX": t["harbour"], "IconId": 0, "ShowTX": 0,
@@ -249,9 +249,12 @@ def walker(name, colour):
 
 
 def ball():
+    """A cannon ball, with the puff of its shot that clears itself away."""
+    puff = dict(shape("sphere", (0.9, 0.7, 0.9), (0.85, 0.85, 0.85), (0, 0.2, -0.3), "Puff"))
+    puff["scripts"].append({"type": "EffOver"})
     return {"name": "PaoD001", "scripts": [{"type": "Shape", "kind": "sphere", "sizeX": 0.35,
                                             "sizeY": 0.35, "sizeZ": 0.35, "r": 0.1, "g": 0.1,
-                                            "b": 0.1}]}
+                                            "b": 0.1}], "children": [puff]}
 
 
 def world_templates():
@@ -409,7 +412,7 @@ def harbour_scene():
                {"name": "Track", "position": [75, 2.02, 20],
                 "scripts": [{"type": "Shape", "kind": "box", "sizeX": 70, "sizeY": 0.05,
                              "sizeZ": 2.4, "r": 0.35, "g": 0.3, "b": 0.28}]},
-               shared["Sun"], shared["Brt"], shared["Srt"], shared["Trt"],
+               shared["Brt"], shared["Srt"], shared["Trt"],
                {"name": "Boat", "position": [28, 2, 16], "template": "Obj/StaticObj/Boat"},
                {"name": "Ship", "position": [4, 2, 18], "rotation": [0, 90, 0],
                 "template": "Obj/StaticObj/Ship"},

@@ -1,0 +1,5 @@
+#include "world/FuYunMove.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(FuYunMove)

@@ -1,0 +1,5 @@
+#include "world/WuGuiMove.h"
+
+#include "platform/scene/Registry.h"
+
+ENG_REGISTER(WuGuiMove)
