@@ -3,57 +3,24 @@
 // 50 units (2,809 cells, two sphere casts each). It runs inside one tap, so it is measured
 // against one 16.7 ms frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-
+#include "BenchGame.h"
 #include "home/BuildPanel/SpotSearch.h"
-#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "shell/DataManager.h"
-#include "shell/ToolsSave.h"
-#include "shell/UiManager.h"
 
 namespace {
 
-struct FullHome {
-    std::filesystem::path dir;
-    std::unique_ptr<eng::Engine> engine;
-
-    FullHome() {
-        dir = std::filesystem::temp_directory_path() /
-              ("homestead-bench-build-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Tools::AccountStr.clear();
-        eng::EngineOptions o;
-        o.assetsDir = HOMESTEAD_ASSETS_DIR;
-        o.dataDir = dir;
-        engine = std::make_unique<eng::Engine>(o);
-        engine->scenes().LoadScene("Initiate");
-        engine->RunFrames(1);
-        DataManager& dm = *DataManager::_Instance;
-        dm.Curret.Choose(0);
-        dm.Curret->AcctonDataId = 1;
-        ::Data& slot = dm.Curret->AcctonData.at(0);
-        slot.Type = 1;
-        slot.AcctonArchive.assign(1, ::Archive{});
-        // Every room, site and ruin built: the most colliders the home holds.
-        for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, 1});
-        slot.AcctonArchive[0].NBuId = 168;
-        engine->scenes().LoadScene("Main");
-        engine->RunFrames(2);
-        // The yard under a lid on the building layer: no cell is free.
+// Every room, site and ruin built: the most colliders the home holds; the yard under a lid on
+// the building layer, so no cell is free.
+struct FullHome : BenchGame {
+    FullHome() : BenchGame("build") {
+        for (::Completed& done : Slot().completed) done.State = 1;
+        Record().NBuId = 168;
+        Open("Main", 2);
         eng::Object* lid = engine->scene().CreateObject("Lid");
         lid->SetLayer(16);
         lid->SetPosition({164, 2.5f, 70});
         lid->AddComponent<eng::BoxCollider>()->size = {16, 1, 16};
         engine->RunFrames(1);
-    }
-    ~FullHome() {
-        engine.reset();
-        Tools::AccountStr.clear();
-        std::filesystem::remove_all(dir);
     }
 };
 

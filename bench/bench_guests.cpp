@@ -3,12 +3,10 @@
 // running after the view as it switches between two rooms. Reported per guest.
 // One fixed step with ten order bubbles sliding into the HUD's row. And an hour of the full home.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
+#include "BenchGame.h"
 #include "HomeWithHud.h"
 #include "guests/ShopDeal.h"
 #include "guests/ShopNpcMove.h"
@@ -36,25 +34,14 @@ void SendGuests() {
     ShopDeal::FeiNpc();
 }
 
-// "Initiate", then a slot of the local account with `rooms` rooms open (the front hall and the
-// first guest rooms), then "Main".
-void OpenHome(eng::Engine& engine, int rooms = 3) {
-    engine.scenes().LoadScene("Initiate");
-    engine.RunFrames(1);
-    DataManager& dm = *DataManager::_Instance;
-    dm.Curret.Choose(0);
-    dm.Curret->AcctonDataId = 1;
-    ::Data& slot = dm.Curret->AcctonData.at(0);
-    slot.Type = 1;
-    slot.AcctonArchive.assign(1, ::Archive{});
-    slot.PlayerPlot = {{.ID = 1}};  // past the opening cutscene
-    slot.completed.clear();
-    for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
-    for (int k = 1; k < rooms; ++k) slot.completed.at(size_t(k)) = {k, 29 + k, 1};
-    slot.AcctonArchive[0].RoomId = rooms;
-    engine.scenes().LoadScene("Main");
-    engine.Frame(1.0f / 30);
-}
+// The home with `rooms` rooms open (the front hall and the first guest rooms).
+struct HomeGame : BenchGame {
+    explicit HomeGame(const std::string& name, int rooms = 3) : BenchGame(name) {
+        for (int k = 1; k < rooms; ++k) Slot().completed.at(size_t(k)) = {k, 29 + k, 1};
+        Record().RoomId = rooms;
+        Open("Main");
+    }
+};
 
 // Starts the gift animal's visit now; the animal, or nullptr without one.
 PetMove* StartGiftVisit(eng::Engine& engine) {
@@ -76,13 +63,8 @@ int Guests(eng::Engine& engine) {
 }
 
 void BM_FixedStepWithAFullInn(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("homestead-bench-guests-" + std::to_string(::getpid()));
-    eng::EngineOptions options;
-    options.assetsDir = HOMESTEAD_ASSETS_DIR;
-    options.dataDir = dir;
-    eng::Engine engine(options);
-    OpenHome(engine);
+    HomeGame home("guests");
+    eng::Engine& engine = *home.engine;
     const ::Archive& record = UiManager::_Instance->playerdata->AcctonArchive.at(0);
     // Fill the inn: guests every 2 s until as many are inside as it holds.
     for (int s = 0; s < 600 * 50 && record.NPp < record.MPp; ++s) {
@@ -104,27 +86,20 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
     state.counters["inside"] = record.NPp;
     state.counters["guests"] = Guests(engine);
     state.counters["gift_animal_running"] = double(running) / double(state.iterations());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FixedStepWithAFullInn)->Unit(benchmark::kMicrosecond);
 
 // One game hour of the home with every room built and every arrival it schedules: how many game
 // seconds a wall second plays, and what the hour earns.
 void BM_AnHourOfTheFullHome(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("homestead-bench-hour-" + std::to_string(::getpid()));
     constexpr double kHour = 3600;
     int64_t earned = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        eng::EngineOptions options;
-        options.assetsDir = HOMESTEAD_ASSETS_DIR;
-        options.dataDir = dir;
-        eng::Engine engine(options);
-        OpenHome(engine, int(state.range(0)));
+        HomeGame home("hour", int(state.range(0)));
         const int64_t before = UiManager::_Instance->playerdata->AcctonArchive.at(0).Bo;
         state.ResumeTiming();
-        engine.RunSeconds(kHour);
+        home.engine->RunSeconds(kHour);
         state.PauseTiming();
         earned = UiManager::_Instance->playerdata->AcctonArchive.at(0).Bo - before;
         state.ResumeTiming();
@@ -132,7 +107,6 @@ void BM_AnHourOfTheFullHome(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(kHour * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["coins_per_game_hour"] = double(earned);
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AnHourOfTheFullHome)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -161,16 +135,20 @@ void BM_FixedStepWithTenBubblesSliding(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepWithTenBubblesSliding)->Unit(benchmark::kMicrosecond);
 
-// Every build step's model and tap target in place, as a game past the whole chain has them.
-void RebuildEverySite() {
-    ::Data& slot = *UiManager::_Instance->playerdata;
-    SlotBuilder::UpgradeLists(slot, *DataManager::_Instance);  // the pack the pick-ups fill
-    for (const ::MapProp& row : DataManager::_Instance->mapprop) {
-        ::Completed& done = slot.completed.at(size_t(row.RebId));
-        done.Npcid = row.MapId;
-        done.State = row.Type;
+// Every room open and every build step's model and tap target in place, as a game past the
+// whole chain has them.
+struct FullHome : HomeGame {
+    explicit FullHome(const std::string& name) : HomeGame(name, 10) {
+        ::Data& slot = *UiManager::_Instance->playerdata;
+        SlotBuilder::UpgradeLists(slot, *DataManager::_Instance);  // the pack the pick-ups fill
+        for (const ::MapProp& row : DataManager::_Instance->mapprop) {
+            ::Completed& done = slot.completed.at(size_t(row.RebId));
+            done.Npcid = row.MapId;
+            done.State = row.Type;
+        }
+        Open("Main");
     }
-}
+};
 
 // The pick-ups and the bush, tapped each time they are back, so that their returns and the
 // bush's regrowth are always pending.
@@ -183,16 +161,8 @@ void TapPickUps(eng::Engine& engine) {
 // One fixed step of the full home (every room, guests arriving) with every tap target's timers
 // running: the pick-ups used up and coming back, the bush regrowing.
 void BM_FixedStepWithEveryTargetsTimers(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("homestead-bench-taps-" + std::to_string(::getpid()));
-    eng::EngineOptions options;
-    options.assetsDir = HOMESTEAD_ASSETS_DIR;
-    options.dataDir = dir;
-    eng::Engine engine(options);
-    OpenHome(engine, 10);
-    RebuildEverySite();
-    engine.scenes().LoadScene("Main");
-    engine.Frame(1.0f / 30);
+    FullHome home("taps");
+    eng::Engine& engine = *home.engine;
     UiManager::_Instance->PlayerRecord().GridNumber = 1000000000;
     long long step = 0;
     for (auto _ : state) {
@@ -201,22 +171,14 @@ void BM_FixedStepWithEveryTargetsTimers(benchmark::State& state) {
         engine.Frame(eng::Time::fixedDeltaTime());
     }
     state.counters["targets"] = double(engine.scene().FindComponents<TipBuild>().size());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FixedStepWithEveryTargetsTimers)->Unit(benchmark::kMicrosecond);
 
 // A finger's tap on the fish pond: the projection, the widget and world ray casts and the two
 // frames of the press and release.
 void BM_WorldTap(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("homestead-bench-tap-" + std::to_string(::getpid()));
-    eng::EngineOptions options;
-    options.assetsDir = HOMESTEAD_ASSETS_DIR;
-    options.dataDir = dir;
-    eng::Engine engine(options);
-    OpenHome(engine, 10);
-    RebuildEverySite();
-    engine.scenes().LoadScene("Main");
+    FullHome home("tap");
+    eng::Engine& engine = *home.engine;
     engine.RunSeconds(2);
     eng::Object* pond = nullptr;
     for (TipBuild* t : engine.scene().FindComponents<TipBuild>())
@@ -229,7 +191,6 @@ void BM_WorldTap(benchmark::State& state) {
         answered += eng::PointerDriver::TapObject(engine, pond);
     }
     state.counters["answered"] = double(answered) / double(state.iterations());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WorldTap)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,9 @@
 // One fixed step of the harbour with everything that moves there: the station's train on a ride
 // in, the ambient train with its walker, and the boat, each started again as soon as it rests.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
+#include "BenchGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "shell/DataManager.h"
@@ -18,22 +16,6 @@ namespace {
 
 constexpr int kHarbourStation = 601;
 constexpr int kRideToHarbour = 902;
-
-void OpenHarbour(eng::Engine& engine) {
-    engine.scenes().LoadScene("Initiate");
-    engine.RunFrames(1);
-    DataManager& dm = *DataManager::_Instance;
-    dm.Curret.Choose(0);
-    dm.Curret->AcctonDataId = 1;
-    ::Data& slot = dm.Curret->AcctonData.at(0);
-    slot.Type = 1;
-    slot.AcctonArchive.assign(1, ::Archive{});
-    slot.PlayerPlot = {{.ID = 1}};
-    slot.completed.clear();
-    for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
-    engine.scenes().LoadScene("Map201");
-    engine.Frame(1.0f / 30);
-}
 
 MetroUD* HarbourTrain(eng::Engine& engine) {
     const auto& rows = DataManager::_Instance->mapreb;
@@ -58,13 +40,9 @@ void RideIn(MetroUD& train) {
 }
 
 void BM_FixedStepInTheHarbour(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("homestead-bench-travel-" + std::to_string(::getpid()));
-    eng::EngineOptions options;
-    options.assetsDir = HOMESTEAD_ASSETS_DIR;
-    options.dataDir = dir;
-    eng::Engine engine(options);
-    OpenHarbour(engine);
+    BenchGame game("travel");
+    game.Open("Map201");
+    eng::Engine& engine = *game.engine;
     MetroUD* train = HarbourTrain(engine);
     auto* line = engine.scene().Find("MetNpc")->GetComponent<MetNpc>();
     auto* boat = engine.scene().Find("Boat")->GetComponent<SailAi>();
@@ -81,7 +59,6 @@ void BM_FixedStepInTheHarbour(benchmark::State& state) {
         engine.Frame(eng::Time::fixedDeltaTime());
     }
     state.counters["rides"] = restarts;
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FixedStepInTheHarbour)->Unit(benchmark::kMicrosecond);
 
