@@ -90,11 +90,12 @@ def star_level(step, last=STEPS):
 
 
 class Names:
-    """The chain's names: one block of Language rows, the table's last rows.
+    """The chain's names: one block of consecutive Language rows.
 
-    A block that is no longer last (rows were appended after it, or it sits among the positions
-    the code reads) is moved: its old rows are emptied for whoever writes those positions, and the
-    block is appended again, so the steps point at their names wherever they stand."""
+    Other tables and generators point at these rows by position, and rows are only ever
+    appended, so a block that stands whole stays where it is, whatever was appended after it.
+    Only a block that is broken (a name missing or out of order) is written again: its old rows
+    are emptied for whoever writes those positions, and the block is appended at the end."""
 
     BLOCK = ROOM_NAMES + list(SITE_NAMES.values()) + list(PICKUP_NAMES.values())
     RETIRED = {764: "Front hall"}  # names the chain no longer shows, emptied where they stand
@@ -104,10 +105,19 @@ class Names:
         self.changed = False
         for position, text in self.RETIRED.items():
             self.fill(position, "", replace=text)
-        tail = [row["StrShow"] for row in self.rows[-len(self.BLOCK):]]
-        if tail != self.BLOCK:
+        self.first = self.find_block()
+        if self.first is None:
             self.move_block()
-        self.first = len(self.rows) - len(self.BLOCK)
+            self.first = len(self.rows) - len(self.BLOCK)
+
+    def find_block(self):
+        """The position of the last whole copy of the block, or None."""
+        texts = [row["StrShow"] for row in self.rows]
+        size = len(self.BLOCK)
+        for first in range(len(texts) - size, -1, -1):
+            if texts[first:first + size] == self.BLOCK:
+                return first
+        return None
 
     def move_block(self):
         for text in self.BLOCK:
