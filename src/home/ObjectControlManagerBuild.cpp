@@ -1,5 +1,6 @@
 // The build-mode handlers of a unit: a tap selects it and shows its buttons, a drag moves the
 // selected building over the ground in whole units, a release lets a living unit walk again.
+// Outside build mode a tap on a storage box opens it where the player figure stands at it.
 
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "home/BuildPanel/BuildPanelManager.h"
 #include "home/BuildTools.h"
 #include "home/BuildingSize.h"
+#include "items/BoxPanel/BoxPanelCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEvent.h"
 #include "player/ObjectControlManager.h"
+#include "player/PlayerMoveAi.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -24,6 +27,7 @@
 namespace {
 
 constexpr int kPendingSet = 1;
+constexpr int kStorageBox = 5;  // the object type of a storage box
 
 bool InBuildMode() {
     const UiManager* hub = UiManager::_Instance.get();
@@ -42,6 +46,16 @@ float RoundToTenth(float v) {
     return std::round(v * 10.0f) / 10.0f;
 }
 
+// A placed box opens only while the player figure's target is this box: the box found is the
+// record at the position of the target's parent.
+void OpenAsBox(ObjectControlManager& unit) {
+    const UiManager* hub = UiManager::_Instance.get();
+    if (unit.type != kStorageBox || unit.BuilInt != 0 || !hub || !hub->player) return;
+    auto* mover = hub->player->GetComponent<PlayerMoveAi>();
+    if (!mover || !mover->go || mover->go->parent() != RootOf(*unit.gameObject())) return;
+    BoxPanelCtrl::OpenBeside(unit.Id);
+}
+
 ::BuildingSize* FootprintOf(const ObjectControlManager& unit) {
     return unit.Building ? unit.Building->GetComponent<::BuildingSize>() : nullptr;
 }
@@ -53,8 +67,7 @@ void ObjectControlManager::Start() {
 }
 
 void ObjectControlManager::OnPointerClick(const eng::PointerEvent&) {
-    // Outside build mode a placed building answers nothing here.
-    if (!InBuildMode()) return;
+    if (!InBuildMode()) return OpenAsBox(*this);
     UiManager& hub = *UiManager::_Instance;
     if (hub.AtPresentObj && hub.AtPresentObj->position() != gameObject()->position()) {
         Tools::DestroyRoot(hub.AtPresentObj.get());

@@ -33,6 +33,7 @@ class PropShowPanelManager;
 class MessagePanelManager;
 class ParticularsPanelManager;
 class PackPanelManager;
+class BoxPanelManager;
 class HeadPanelManager;
 class PrayPanelManager;
 class WhiteToPanelManager;
@@ -114,6 +115,8 @@ public:
     eng::Ref<::ParticularsPanelManager> ParticularsPanelManager;
     eng::Ref<eng::Object> PackPanel;
     eng::Ref<::PackPanelManager> PackPanelManager;
+    eng::Ref<eng::Object> BoxPanel;
+    eng::Ref<::BoxPanelManager> BoxPanelManager;
     eng::Ref<eng::Object> HeadPanel;
     eng::Ref<::HeadPanelManager> HeadPanelManager;
     eng::Ref<eng::Object> Dialogue;
@@ -327,6 +330,7 @@ public:
     void InitRenamePanel();     // renaming, from the profile
     void InitInventoryPanel();  // offline earnings
     void InitPackPanel();       // the pack, from the HUD
+    void InitBoxPanel();        // a storage box, beside the pack, from a tap on the box
     void InitPropShowPanel();   // item info, defined beside the popup with Tools::ShowProp
     void InitWhiteToPanel();    // give items; answers only in the development environment
     void InitGuidePanel();      // the guide pointer of the cutscenes

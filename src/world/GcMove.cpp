@@ -108,8 +108,9 @@ void GcMove::OnMoved(const glm::vec2& position) {
     Hua = false;
     const float dx = position.x - m_screenpos1.x;
     if (Record().NBuId < kSwipeFromStep) return;
-    // In build mode a drag moves the selected building, not the view.
-    if (UiManager::_Instance->isBuild) return;
+    // In build mode a drag moves the selected building, with the box open it moves a stack: not
+    // the view.
+    if (UiManager::_Instance->isBuild || UiManager::_Instance->BoxOpen) return;
     MainPanelCtrl* hud = MainPanelCtrl::OfHub();
     if (!hud) return;
     if (dx > kSwipePixels)

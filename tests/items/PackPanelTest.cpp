@@ -44,7 +44,7 @@ protected:
     std::vector<int> Rows() {
         std::vector<int> shown;
         for (const auto& child : View().Content->children())
-            if (child->activeSelf()) shown.push_back(child->GetComponent<PackPanelItem>()->Num - 1);
+            if (child->activeSelf()) shown.push_back(child->GetComponent<PackPanelItem>()->Num);
         return shown;
     }
     bool TipsShown() { return View().Tips->object()->activeSelf(); }

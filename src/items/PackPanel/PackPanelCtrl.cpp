@@ -90,18 +90,21 @@ void PackPanelCtrl::RefreshTwo() {
                                                             view->Content.get());
         if (!row) break;
         row->SetName("Item" + std::to_string(p));  // a row is named after its pack position
+        row->SetTag("PackItem");
         SetChildText(*row, "Quantity", std::to_string(record.Quantity));
         if (auto* icon = row->FindComponent<eng::Image>("Icon"))
             icon->sprite = Tools::ToIcon(item.IconId);
         SetChildText(*row, "Name", Tools::StrAt(item.NameTX));
         if (auto* cell = row->GetComponent<PackPanelItem>()) {
-            cell->str = std::to_string(item.Id);
-            cell->Num = p + 1;
+            cell->str = item.Id;
+            cell->Num = p;  // the pack's cell index is the item id
+            cell->Their = PackPanelItem::kPack;
             cell->ShowHighlight(false);
         }
         ++rows;
     }
     if (view->Tips) view->Tips->object()->SetActive(rows == 0);
+    DrawPetCells();
 }
 
 void PackPanelCtrl::Back() {

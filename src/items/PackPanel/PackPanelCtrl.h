@@ -55,9 +55,15 @@ public:
     void PackDeselect();
     void Use();
     void Shortcut(int which);
+    // Empties the selected stack's count (pack) or deletes its stack (pet pack).
+    void CancelBtn();
+    // Splits the selected pet stack into the first free pet cell; a pack stack is not split.
+    void Resolution();
+    // The lowest pet cell that holds no stack; -1 when there is none.
+    int FreePetCell() const;
 
     ENG_METHODS(RefreshTwo, Back, Pga, Pgb, Pgc, Pgd, Pge, Pgf, Pgm, Petmb, Adkf, Kf, MakeOdID,
-                Tidy, Cancel, ShanChu, PackDeselect, Use)
+                Tidy, Cancel, ShanChu, PackDeselect, Use, CancelBtn, Resolution)
 
 private:
     PackPanelView* View() const;
@@ -67,4 +73,9 @@ private:
     int CellCount(int type) const;
     void Toggle(int type, int index);
     void HideHighlights(int type);
+    // With pet-pack slots (Archive::Petgrid above 0): that many cells under Pet_Prop and the pet
+    // pack's stacks in them.
+    void DrawPetCells();
+    // The pet cell of index `index`; nullptr when there is none.
+    eng::Object* PetCell(int index) const;
 };

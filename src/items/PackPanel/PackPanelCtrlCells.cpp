@@ -3,17 +3,25 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
+#include "shell/GridItem.h"
 #include "items/ItemTools.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelItem.h"
 #include "items/PackPanel/PackPanelView.h"
+#include "items/SlotTools.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/DataManager.h"
 #include "shell/PropShowPanel/PropShowPanelCtrl.h"
 #include "shell/PropShowPanel/PropShowPanelManager.h"
+#include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
 namespace {
@@ -59,15 +67,20 @@ int PackPanelCtrl::CellCount(int type) const {
 PackPanelItem* PackPanelCtrl::CellItem(int type, int index) const {
     PackPanelView* view = View();
     if (!view || index < 0) return nullptr;
-    eng::Object* grid = type == kPack      ? view->Content.get()
-                        : type == kPetPack ? view->Pet_Prop.get()
-                                           : nullptr;
-    if (!grid) return nullptr;
+    if (type == kPetPack) {
+        eng::Object* cell = PetCell(index);
+        if (!cell) return nullptr;
+        for (const auto& child : cell->children())
+            if (child->activeSelf() && !child->destroyPending())
+                if (auto* item = child->GetComponent<PackPanelItem>()) return item;
+        return nullptr;
+    }
+    if (type != kPack || !view->Content) return nullptr;
     // A page row is the cell of the item at its pack position.
-    for (const auto& child : grid->children()) {
+    for (const auto& child : view->Content->children()) {
         if (!child->activeSelf()) continue;
         auto* item = child->GetComponent<PackPanelItem>();
-        if (item && item->Num == index + 1) return item;
+        if (item && item->Num == index) return item;
     }
     return nullptr;
 }
@@ -93,7 +106,7 @@ void PackPanelCtrl::Toggle(int type, int index) {
         } else {
             item->ShowHighlight(true);
             Xuan = index + 1;
-            Tools::ShowProp(std::atoi(item->str.c_str()));
+            Tools::ShowProp(item->str);
         }
     }
 }
@@ -199,4 +212,109 @@ void PackPanelCtrl::Shortcut(int which) {
     Cancel();
     RefreshTwo();
     if (MainPanelCtrl* hud = Hud()) hud->MainPropIcon();
+}
+
+// --- the pet pack's cells
+
+eng::Object* PackPanelCtrl::PetCell(int index) const {
+    PackPanelView* view = View();
+    if (!view || !view->Pet_Prop || index < 0) return nullptr;
+    const std::string name = "Grid" + std::to_string(index);
+    for (const auto& child : view->Pet_Prop->children())
+        if (!child->destroyPending() && child->name() == name) return child.get();
+    return nullptr;
+}
+
+int PackPanelCtrl::FreePetCell() const {
+    for (int i = 0; i < NowPetNum; ++i)
+        if (PetCell(i) && !CellItem(kPetPack, i)) return i;
+    return -1;
+}
+
+void PackPanelCtrl::DrawPetCells() {
+    PackPanelView* view = View();
+    if (!view || !view->Pet_Prop) return;
+    for (const auto& child : view->Pet_Prop->children()) {
+        child->SetActive(false);
+        eng::Destroy(child.get());
+    }
+    const int slots = Hub().PlayerRecord().Petgrid;
+    NowPetNum = std::max(slots, 0);
+    view->Pet_Prop->SetActive(NowPetNum > 0);
+    if (NowPetNum == 0 || !view->Grid || !view->PackPanelItem) return;
+    eng::Engine& engine = eng::Engine::Current();
+    for (int i = 0; i < NowPetNum; ++i) {
+        eng::Object* cell =
+            view->Grid->Instantiate(engine.scene(), engine.resources(), view->Pet_Prop.get());
+        if (!cell) return;
+        cell->SetName("Grid" + std::to_string(i));
+        cell->SetTag("Grid");
+        GridItem* grid = cell->GetComponent<GridItem>();
+        if (!grid) grid = cell->AddComponent<GridItem>();
+        grid->Id = i;
+        grid->Type = kPetPack;
+    }
+    for (const ::PetGrid& stack : Hub().playerdata->petGrid) {
+        eng::Object* cell = PetCell(stack.Number - 1);
+        if (!cell) continue;  // a stack without a cell stays where it is
+        eng::Object* go =
+            view->PackPanelItem->Instantiate(engine.scene(), engine.resources(), cell);
+        if (!go) return;
+        go->SetTag("PetItem");
+        if (auto* rect = go->GetComponent<eng::RectTransform>()) rect->Stretch();
+        if (eng::Object* name = go->Find("Name")) name->SetActive(false);
+        if (auto* text = go->FindComponent<eng::Text>("Quantity"))
+            text->text = std::to_string(stack.Quantity);
+        if (auto* icon = go->FindComponent<eng::Image>("Icon")) {
+            const ::Prop* row = PropRow(stack.Id);
+            if (row) icon->sprite = Tools::ToIcon(row->IconId);
+        }
+        if (auto* item = go->GetComponent<PackPanelItem>()) {
+            item->str = stack.Id;
+            item->Num = stack.Number - 1;
+            item->Their = kPetPack;
+            item->ShowHighlight(false);
+        }
+    }
+}
+
+// --- delete and split
+
+void PackPanelCtrl::CancelBtn() {
+    if (Xuan > 0 && (Type == kPetPack || Type == kPack)) {
+        DiscardCell(CellItem(Type, Xuan - 1));
+        Type == kPetPack ? Tools::CancelPetPlayer(Xuan) : Tools::CancelPlayer(Xuan);
+        HideItemInfo();
+        Xuan = 0;
+    }
+    Cancel();
+    RefreshTwo();
+    if (MainPanelCtrl* hud = Hud()) hud->Refresh();
+}
+
+void PackPanelCtrl::Resolution() {
+    if (Xuan == 0) return;
+    const int type = Type;
+    const int selected = Xuan;
+    if (type == kPack) {
+        Tools::ResolutionPlayer(Xuan, 0);  // one record per item: nothing to split off
+        Cancel();
+        RefreshTwo();
+        if (Tools::PackFullMax())
+            if (MainPanelCtrl* hud = Hud()) hud->PackFull();
+    } else if (type == kPetPack) {
+        const int free = FreePetCell();
+        if (free < 0 || static_cast<int>(Hub().playerdata->petGrid.size()) >= NowPetNum) return;
+        Tools::ResolutionPet(Xuan, free);
+        Cancel();
+        RefreshTwo();
+    } else {
+        return;
+    }
+    // The redraw drops the selection; the split stack stays selected.
+    if (PackPanelItem* item = CellItem(type, selected - 1)) {
+        Type = type;
+        Xuan = selected;
+        item->ShowHighlight(true);
+    }
 }

@@ -23,6 +23,10 @@ void PackPanelView::FindUI() {
     eng::Object& panel = *gameObject();
     Content = panel.Find("Bg/Pack/Scroll View/Viewport/Content");
     PackPanelItem = eng::Engine::Current().resources().LoadTemplate("PackPanelItem");
+    Grid = eng::Engine::Current().resources().LoadTemplate("Grid");
+    Pet_Prop = panel.Find("Bg/Pack/Pet_Prop");
+    PackG = panel.FindComponent<eng::Image>("Bg/Pack/PackG");
+    PetG = panel.FindComponent<eng::Image>("Bg/Pack/PetG");
     BackBtn = panel.FindComponent<eng::Button>("Bg/BackBtn");
     PetPack = panel.Find("Bg/PetPack");
     Pa = panel.FindComponent<eng::Button>("Bg/Pack/Pa");
@@ -61,4 +65,6 @@ void PackPanelView::EventBind() {
     });
     // Adding items at will is a developer's tool.
     if (Give) Give->object()->SetActive(Tools::IsDevEnvironment());
+    for (eng::Image* zone : {PackG.get(), PetG.get()})
+        if (zone) zone->object()->SetActive(false);
 }
