@@ -1,6 +1,7 @@
 // One fixed step of the home with a full inn: as many guests inside as the inn holds, walking
 // and seated, more arriving from the four tickers and being turned back, and the gift animal
-// running after the view as it switches between two rooms. Reported per guest.
+// running after the view as it switches between two rooms, the companion walking its trip loop
+// round and round with its pet behind. Reported per guest.
 // One fixed step with ten order bubbles sliding into the HUD's row. And an hour of the full home.
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -10,12 +11,15 @@
 #include "HomeWithHud.h"
 #include "guests/ShopDeal.h"
 #include "guests/ShopNpcMove.h"
+#include "guests/TuanGo.h"
 #include "home/MainPanel/MoveItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/ui/PointerEvent.h"
+#include "player/MrNpc.h"
 #include "player/PetMove.h"
+#include "player/PlayerTools.h"
 #include "player/TipBuild.h"
 #include "player/TipPet.h"
 #include "shell/DataManager.h"
@@ -58,6 +62,22 @@ void LookAt(int room) {
     UiManager::_Instance->MGC->SetPosition({row.PositionX, row.PositionY, row.PositionZ});
 }
 
+// Sends the companion round its loop for good (a last way point past the loop never comes) with
+// its pet after it; the walker, or nullptr without a companion.
+TuanGo* WalkTheCompanion(eng::Engine& engine) {
+    MrNpc* companion = MrNpc::OfHub();
+    if (!companion) return nullptr;
+    UiManager::_Instance->PlayerRecord().Pet = 16;  // the puppy
+    Tools::MakePet();
+    companion->Op = 0;
+    companion->Tp = TuanGo::kLoopPoints;
+    companion->Type = 0;
+    companion->Mx = true;
+    companion->Maox();
+    engine.Frame(eng::Time::fixedDeltaTime());
+    return companion->Walker();
+}
+
 int Guests(eng::Engine& engine) {
     return int(engine.scene().FindComponents<ShopNpcMove>().size());
 }
@@ -72,12 +92,14 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
         engine.Frame(eng::Time::fixedDeltaTime());
     }
     PetMove* animal = StartGiftVisit(engine);
-    long long guests = 0, step = 0, running = 0;
+    TuanGo* walker = WalkTheCompanion(engine);
+    long long guests = 0, step = 0, running = 0, walking = 0;
     for (auto _ : state) {
         if (++step % kStepsPerTick == 0) SendGuests();
         if (step % kStepsPerLook == 0) LookAt(int(step / kStepsPerLook % 2));
         engine.Frame(eng::Time::fixedDeltaTime());
         running += animal && animal->mo == PetMove::kApproaching;
+        walking += walker && walker->Go;
     }
     // Counting walks the scene, so it stays out of the measured steps; the crowd barely changes
     // between ticks, and the per-guest figure uses the crowd at the end.
@@ -86,6 +108,7 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
     state.counters["inside"] = record.NPp;
     state.counters["guests"] = Guests(engine);
     state.counters["gift_animal_running"] = double(running) / double(state.iterations());
+    state.counters["companion_walking"] = double(walking) / double(state.iterations());
 }
 BENCHMARK(BM_FixedStepWithAFullInn)->Unit(benchmark::kMicrosecond);
 

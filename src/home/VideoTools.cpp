@@ -6,6 +6,8 @@
 #include "guests/CoinTools.h"
 #include "guests/NiuPanel/NiuPanelCtrl.h"
 #include "guests/NiuPanel/NiuPanelManager.h"
+#include "guests/PedlarPanel/PedlarPanelCtrl.h"
+#include "guests/PedlarPanel/PedlarPanelManager.h"
 #include "home/DiePanel/DiePanelCtrl.h"
 #include "home/DiePanel/DiePanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
@@ -49,13 +51,6 @@ int KindNumber(AdRewardKind kind) {
     return static_cast<int>(kind);
 }
 
-// A kind whose panel is not in the game yet: no offer can arm it, so a closed video that finds
-// it pending grants nothing.
-void RewardRoutineMissing(AdRewardKind kind, const char* routine) {
-    eng::Log::Debug("rewarded video: kind " + std::to_string(KindNumber(kind)) + " pays through " +
-                    routine + ", which is not in the game yet; nothing granted");
-}
-
 void ReportChargeDone(UiManager& hub) {
     eng::Analytics::Current().ChargeSuccess(hub.OdID);
 }
@@ -63,13 +58,6 @@ void ReportChargeDone(UiManager& hub) {
 void ClearOrder(UiManager& hub) {
     hub.OdID.clear();
     hub.dreamType = AdRewardKind::None;
-}
-
-// Report and clear come after the reward for every kind but 1 and 5.
-void PayThenClear(UiManager& hub, AdRewardKind kind, const char* routine) {
-    RewardRoutineMissing(kind, routine);
-    ReportChargeDone(hub);
-    ClearOrder(hub);
 }
 
 // Kind 9 pays through the pack, which made the offer; without it nothing is paid or reported.
@@ -130,6 +118,23 @@ void TalentLevelReward(UiManager& hub) {
     hub.StudyPanelManager->StudyPanelctrl->ADStu();
 }
 
+// Kind 8: ten times the trip's loot, on the trip panel, which made the offer; without it nothing
+// is paid or reported.
+void PayTripLoot(UiManager& hub) {
+    PedlarPanelCtrl* trip =
+        hub.PedlarPanelManager ? hub.PedlarPanelManager->PedlarPanelctrl.get() : nullptr;
+    if (!trip) {
+        eng::Log::Debug(
+            "rewarded video: kind 8 pending but the scene has no trip panel; "
+            "nothing granted");
+        ClearOrder(hub);
+        return;
+    }
+    trip->AdPr();
+    ReportChargeDone(hub);
+    ClearOrder(hub);
+}
+
 void PayPending(UiManager& hub) {
     const AdRewardKind kind = hub.dreamType;
     switch (kind) {
@@ -171,7 +176,7 @@ void PayPending(UiManager& hub) {
             ClearOrder(hub);
             break;
         case AdRewardKind::TripLoot:
-            PayThenClear(hub, kind, "PedlarPanelCtrl::AdPr");
+            PayTripLoot(hub);
             break;
         case AdRewardKind::PackCapacity:
             PayPackCapacity(hub);

@@ -12,6 +12,20 @@ const ::Toil* PlayerToolsInteraction(int npcId);
 // Makes the player figure for the opening cutscene at (x, y, z) and stores it in the hub.
 eng::Object* PlayerDz(float x, float y, float z);
 
+// --- models of the player figure's tables, by Id, made at the scene root: nullptr for id 0, an
+// id no row has, an empty model column or a model that loads nothing. PlayerWeapon's hand `end`
+// is 1 (right, ZModel) or 2 (left, FModel); any other hand has no model.
+eng::Object* PlayerBody(int str);
+eng::Object* PlayerBack(int str);
+eng::Object* PlayerCar(int str);
+eng::Object* PlayerWeapon(int str, int end);
+
+// --- the companion figure (UiManager::Mnpc): rebuilds its model, the first child, from the Tool
+// rows at the positions Archive::Clothing, Back, Weapon and Car name, where the old model stood,
+// each new model carrying the trip's walker switched off; removes the pet when there is one to
+// bring back. Without any model child the new one stands at home.
+void PlaHZ();
+
 // --- the pet: the model of the Tool row at list position Archive::Pet (0: no pet), at the scene
 // root, following the companion model, held in UiManager::Pet. A row outside the table or a model
 // that loads nothing leaves no pet.

@@ -6,6 +6,8 @@
 
 #include "guests/NiuPanel/NiuPanelCtrl.h"
 #include "guests/NiuPanel/NiuPanelManager.h"
+#include "guests/PedlarPanel/PedlarPanelCtrl.h"
+#include "guests/PedlarPanel/PedlarPanelManager.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "items/MakePanel/MakePanelCtrl.h"
 #include "items/MakePanel/MakePanelManager.h"
@@ -306,7 +308,10 @@ void TipBuild::OpenPanel() {
             if ((opened = hub.TalentPanelManager && hub.TalentPanelManager->TalentPanelctrl))
                 hub.TalentPanelManager->TalentPanelctrl->Refresh();
             break;
-        case 8:  // the companion's trip is not in the game yet
+        case 8:
+            hub.InitPedlarPanel();
+            if ((opened = hub.PedlarPanelManager && hub.PedlarPanelManager->PedlarPanelctrl))
+                hub.PedlarPanelManager->PedlarPanelctrl->Refresh();
             break;
         case 12:
             hub.InitNiuPanel();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "guests/GuestContentCheck.h"
+#include "guests/TripContentCheck.h"
 #include "guests/VehicleContentCheck.h"
 #include "home/BuildMenuContentCheck.h"
 #include "home/CutsceneContentCheck.h"
@@ -117,6 +118,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckProgression(tables, assets),
                                              CheckOrdersAndUnlocks(tables),
                                              CheckPetsAndGift(tables, assets),
+                                             CheckCompanionAndTrips(tables, assets),
                                              CheckCutscenes(tables, assets),
                                              CheckTapTargets(tables),
                                              CheckTravel(tables, assets),

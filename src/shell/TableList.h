@@ -21,9 +21,9 @@ public:
         "Json/Language",  "Json/Drama",     "Json/Matrix",    "Json/MapReB",     "Json/Talent",
         "Json/Improve",   "Json/AbiType",   "Json/Friend",    "Json/FriendShip", "Json/Guide",
         "Json/Inn",       "Json/InnGuest",  "Json/InnOrder",  "Json/InnMenu",    "Json/InnWay",
-        "Json/Letter",    "Json/NiuDan",    "Json/Family",    "Json/WMap",      "Json/Study",
-        "Json/Book",      "Json/Button",    "Json/ItemType",  "Json/ItemKind",  "Json/Action",
-        "Json/Scenery"};
+        "Json/Letter",    "Json/NiuDan",    "Json/Family",    "Json/WMap",       "Json/Study",
+        "Json/Book",      "Json/Button",    "Json/ItemType",  "Json/ItemKind",   "Json/Action",
+        "Json/Scenery",   "Json/Pedlar"};
 
     // Calls visit(resource, list) for each table; `Holder` is DataManager or const DataManager.
     template <class Holder, class Visit>

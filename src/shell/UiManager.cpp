@@ -113,10 +113,9 @@ void UiManager::RunWorldSceneSequence(const std::string& sceneName) {
     SwitchSunOn();
     PlaySceneMusic(sceneName);
     record.ShortcutAGrid = 0;
-    // These reach the file with the next save, not the one above.
-    playerdata->maildata.clear();
-    record.Food = 0;
-    record.Ore = 0;
+    // A trip the last run ended during comes back with its loot so far: the basket, the trip and
+    // its progress are kept, and the loot waits to be collected.
+    if (record.Food > 0) TuanOK = 2;
 }
 
 void UiManager::FindToast() {

@@ -51,6 +51,8 @@ class NiuPanelManager;
 class WMapPanelManager;
 class MetroPanelManager;
 class MatrixPanelManager;
+class PedlarPanelManager;
+class SciencePanelManager;
 class TalentPanelManager;
 class JiePanelManager;
 class StudyPanelManager;
@@ -161,6 +163,10 @@ public:
     eng::Ref<::MetroPanelManager> MetroPanelManager;
     eng::Ref<eng::Object> MatrixPanel;
     eng::Ref<::MatrixPanelManager> MatrixPanelManager;
+    eng::Ref<eng::Object> PedlarPanel;
+    eng::Ref<::PedlarPanelManager> PedlarPanelManager;
+    eng::Ref<eng::Object> SciencePanel;
+    eng::Ref<::SciencePanelManager> SciencePanelManager;
     eng::Ref<eng::Object> TalentPanel;
     eng::Ref<::TalentPanelManager> TalentPanelManager;
     eng::Ref<eng::Object> JiePanel;
@@ -344,6 +350,9 @@ public:
     void InitWMapPanel();    // the world map, from the HUD's map button
     void InitMetroPanel();   // a station's destinations; its station is set by the caller
     void InitMatrixPanel();  // a teleport circle's destinations
+    void InitPedlarPanel();  // the companion's trips, from the HUD, the stable and the signpost
+    // The tool collection, from the HUD and the companion's tap; a reopen redraws it.
+    void InitSciencePanel();
     void InitTalentPanel();  // the talent list
     void InitJiePanel();     // the talent detail
     void InitStudyPanel();

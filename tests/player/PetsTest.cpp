@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kPuppy = 16;  // the first pet-kind tool
-constexpr int kSword = 3;   // a tool without a model of its own
+constexpr int kSword = 3;   // a tool whose model the test takes away
 
 class Pets : public WorldFixture {
 protected:
@@ -83,6 +83,7 @@ TEST_F(Pets, NoPetInUseOrNoModelLeavesNoPet) {
     EXPECT_TRUE(pet->destroyPending());
     EndFrame();
 
+    Tables().tool.at(kSword).ZModel.clear();
     for (int position : {kSword, 99, -1}) {
         PetInUse() = position;
         Tools::MakePet();

@@ -218,8 +218,12 @@ TEST_F(TapTargets, OnePanelAtATimeAndTheTripAnswersOnce) {
     TipBuild* stable = Target(8, 0, 0);
     Tap(stable);
     EXPECT_TRUE(stable->isTarget);
-    EXPECT_EQ(UiManager::_Instance->OptForObject.get(), nullptr)
-        << "a panel that cannot open keeps no hold on the selection";
+    ASSERT_TRUE(UiManager::_Instance->PedlarPanel);
+    EXPECT_TRUE(UiManager::_Instance->PedlarPanel->activeSelf()) << "the stable opens the trips";
+    ASSERT_EQ(Play("tap Canvas/PedlarPanel/Bg/ON\n"), 0) << log.str();
+    EXPECT_EQ(UiManager::_Instance->OptForObject.get(), nullptr);
+    Tap(stable);
+    EXPECT_FALSE(UiManager::_Instance->PedlarPanel->activeSelf()) << "the trip answers once";
 }
 
 // In build mode a tap places or moves buildings: a pick-up gives nothing and a station opens

@@ -19,13 +19,18 @@ TEST_F(WorldScene, InitiateLoadsTablesAndAccountsWithoutWriting) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Accout.txt")) << "a first run writes nothing";
 }
 
-TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndClearsTripFieldsAfterTheSave) {
-    for (int cars : {12, 7}) {
+TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndKeepsATripThatWasOut) {
+    struct Case {
+        int cars, food;
+        int tripState;  // the hub's TuanOK after the start
+    };
+    for (const Case c : {Case{12, 5, 2}, Case{7, 0, 0}}) {
         ::Data& slot = StartWithSlot();
-        slot.AcctonArchive[0].MCar = cars;
-        slot.AcctonArchive[0].Food = 5;
+        slot.AcctonArchive[0].MCar = c.cars;
+        slot.AcctonArchive[0].Food = c.food;
+        slot.AcctonArchive[0].Ore = 3;
         slot.AcctonArchive[0].NPp = 12;  // guests of an earlier visit, who are gone
-        slot.maildata.resize(2);
+        slot.maildata = {{7, 2, 1}, {9, 1, 1}};
         // A returning player past the first step: the HUD's start writes nothing of its own.
         slot.AcctonArchive[0].Kqlx = 1;
         slot.AcctonArchive[0].NBuId = 2;
@@ -34,19 +39,21 @@ TEST_F(WorldScene, EnteringMainCapsCarsRecordsTheSceneAndClearsTripFieldsAfterTh
 
         ::Data* inPlay = UiManager::_Instance->playerdata;
         ASSERT_NE(inPlay, nullptr);
-        EXPECT_EQ(inPlay->AcctonArchive[0].MCar, std::min(cars, 10));
+        EXPECT_EQ(inPlay->AcctonArchive[0].MCar, std::min(c.cars, 10));
         EXPECT_EQ(inPlay->MapId, 100);
-        EXPECT_TRUE(inPlay->maildata.empty());
-        EXPECT_EQ(inPlay->AcctonArchive[0].Food, 0);
+        EXPECT_EQ(inPlay->maildata.size(), 2u) << "the loot so far waits to be collected";
+        EXPECT_EQ(inPlay->AcctonArchive[0].Food, c.food);
+        EXPECT_EQ(inPlay->AcctonArchive[0].Ore, 3);
+        EXPECT_EQ(UiManager::_Instance->TuanOK, c.tripState);
 
         auto accounts = FileAccounts();
         ASSERT_FALSE(accounts.empty());
         const ::Data& saved = accounts[0].AcctonData.at(0);
-        EXPECT_EQ(saved.AcctonArchive.at(0).MCar, std::min(cars, 10));
+        EXPECT_EQ(saved.AcctonArchive.at(0).MCar, std::min(c.cars, 10));
         EXPECT_EQ(saved.AcctonArchive.at(0).PlayerSence, "Main");
         EXPECT_EQ(saved.AcctonArchive.at(0).NPp, 0) << "the inn counts only the guests it holds";
-        EXPECT_EQ(saved.maildata.size(), 2u) << "the mail is cleared after the sequence's save";
-        EXPECT_EQ(saved.AcctonArchive.at(0).Food, 5);
+        EXPECT_EQ(saved.maildata.size(), 2u);
+        EXPECT_EQ(saved.AcctonArchive.at(0).Food, c.food);
     }
 }
 

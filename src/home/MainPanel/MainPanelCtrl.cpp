@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "guests/CoinPurse.h"
+#include "guests/PedlarPanel/PedlarPanelCtrl.h"
+#include "guests/PedlarPanel/PedlarPanelManager.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
 #include "home/MainPanel/OpXiao.h"
@@ -423,6 +425,10 @@ void MainPanelCtrl::ProBtn() {
         view->Zy->SetActive(false);
         ZyT = 0;
     }
+    UiManager& hub = *UiManager::_Instance;
+    hub.InitPedlarPanel();
+    if (hub.PedlarPanelManager && hub.PedlarPanelManager->PedlarPanelctrl)
+        hub.PedlarPanelManager->PedlarPanelctrl->Refresh();
 }
 
 void MainPanelCtrl::Back() {

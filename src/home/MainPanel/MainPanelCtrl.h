@@ -104,6 +104,8 @@ public:
     void PlaAcc();
     void Op();
     void Diary();
+    // The tool collection.
+    void Sci();
     // The world map; only the HUD template's button binding calls it.
     void WMap();
     // Enters the building menu and build mode (MainPanelCtrlBuildMenu.cpp); a template binds it.
@@ -142,9 +144,10 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, WMap, BuildPanel, Ride, ShowMn, Lmap, Rmap,
-                BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp, ProBtn,
-                Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon, Joystick)
+    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, Sci, WMap, BuildPanel, Ride, ShowMn, Lmap,
+                Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp,
+                ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon,
+                Joystick)
 
 private:
     ::Archive& Record() const;

@@ -10,6 +10,8 @@
 #include "home/ReBuildPanel/ReBuildPanelManager.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelManager.h"
+#include "progression/SciencePanel/SciencePanelCtrl.h"
+#include "progression/SciencePanel/SciencePanelManager.h"
 #include "progression/TalentPanel/TalentPanelCtrl.h"
 #include "progression/TalentPanel/TalentPanelManager.h"
 #include "shell/UiManager.h"
@@ -48,6 +50,14 @@ void MainPanelCtrl::Op() {
     hub->InitReBuildPanel();
     if (hub->ReBuildPanelManager && hub->ReBuildPanelManager->ReBuildPanelctrl)
         hub->ReBuildPanelManager->ReBuildPanelctrl->Refreshc();
+}
+
+void MainPanelCtrl::Sci() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return;
+    hub->InitSciencePanel();
+    if (hub->SciencePanelManager && hub->SciencePanelManager->SciencePanelctrl)
+        hub->SciencePanelManager->SciencePanelctrl->Refresh();
 }
 
 void MainPanelCtrl::Diary() {
