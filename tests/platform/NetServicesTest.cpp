@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/ScratchDir.h"
 #include "platform/services/Md5.h"
 #include "platform/services/PasswordHash.h"
 #include "platform/services/TcpClient.h"
@@ -23,7 +24,8 @@ TEST(Md5, DigestsMatchTheReferenceValuesInBothCases) {
     };
     for (const Case& c : cases) EXPECT_EQ(eng::Md5::Hex(c.input), c.hex) << c.input;
 
-    const auto file = std::filesystem::temp_directory_path() / "homestead-md5-file";
+    ScratchDir scratch;
+    const auto file = scratch / "md5-file";
     std::ofstream(file, std::ios::binary) << "abc";
     EXPECT_EQ(eng::Md5::FileHex(file), "900150983cd24fb0d6963f7d28e17f72");
     std::filesystem::remove(file);

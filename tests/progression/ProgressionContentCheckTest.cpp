@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/ShippedTables.h"
+#include "platform/ScratchDir.h"
 #include "platform/scene/Resources.h"
 #include "progression/ProgressionContentCheck.h"
 #include "shell/ContentCheck.h"
@@ -31,8 +32,8 @@ TEST(ProgressionContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
     EXPECT_TRUE(CheckProgression(tables, shipped).empty())
         << Reasons(CheckProgression(tables, shipped));
 
-    fs::path root = fs::temp_directory_path() / "content-check-progression";
-    fs::remove_all(root);
+    ScratchDir scratch;  // of its own: other builds run the same test at once
+    const fs::path root = scratch / "assets";
     fs::create_directories(root / "Templates");
     for (const char* name : {"EquipPanel", "EquipItem", "XingItem"})
         fs::copy(fs::path(HOMESTEAD_ASSETS_DIR) / "Templates" / (std::string(name) + ".json"),

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/ShippedTables.h"
+#include "platform/ScratchDir.h"
 #include "platform/scene/Resources.h"
 #include "shell/ContentCheck.h"
 
@@ -36,8 +37,8 @@ TEST(ContentCheck, ShippedTextsCoverTheEmptySlotName) {
 }
 
 TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
-    fs::path root = fs::temp_directory_path() / "content-check-bad";
-    fs::remove_all(root);
+    ScratchDir scratch;  // of its own: other builds run the same test at once
+    const fs::path root = scratch / "assets";
     fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
     fs::remove(root / "Json/Feed.json");
     std::ofstream(root / "Json/Collider.json") << "{}";
@@ -57,8 +58,8 @@ TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
 }
 
 TEST(ContentCheck, NamesEverySpriteWithoutAPictureAndEveryClipWithoutASound) {
-    fs::path root = fs::temp_directory_path() / "content-check-media";
-    fs::remove_all(root);
+    ScratchDir scratch;  // of its own: other builds run the same test at once
+    const fs::path root = scratch / "assets";
     fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
     std::ofstream(root / "Templates/Extra.json") << R"({"name": "Extra", "children": [
         {"name": "Pic", "scripts": [{"type": "Image", "sprite": "Icon/Gone/1"},
@@ -91,8 +92,8 @@ TEST(ContentCheck, NamesEverySpriteWithoutAPictureAndEveryClipWithoutASound) {
 }
 
 TEST(ContentCheck, ABrokenAtlasIsReportedWithItsFile) {
-    fs::path root = fs::temp_directory_path() / "content-check-atlas";
-    fs::remove_all(root);
+    ScratchDir scratch;  // of its own: other builds run the same test at once
+    const fs::path root = scratch / "assets";
     fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
     std::ofstream(root / "Sprites/Sheet0.png") << "not a picture";
     auto problems = ContentCheck::CheckAll(root);
