@@ -8,6 +8,7 @@
 #include "home/BuildPanel/BuildPanelManager.h"
 #include "home/BuildTools.h"
 #include "home/BuildingSize.h"
+#include "home/MailBoxPanel/MailBoxPanelCtrl.h"
 #include "items/BoxPanel/BoxPanelCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kPendingSet = 1;
 constexpr int kStorageBox = 5;  // the object type of a storage box
+constexpr int kMailbox = 4417;  // the placed mailbox: outside build mode a tap opens the letters
 
 bool InBuildMode() {
     const UiManager* hub = UiManager::_Instance.get();
@@ -67,7 +69,11 @@ void ObjectControlManager::Start() {
 }
 
 void ObjectControlManager::OnPointerClick(const eng::PointerEvent&) {
-    if (!InBuildMode()) return OpenAsBox(*this);
+    // Outside build mode a placed box opens its cells and the mailbox its letters.
+    if (!InBuildMode()) {
+        if (Id == kMailbox) return MailBoxPanelCtrl::OpenFor(RootOf(*gameObject()));
+        return OpenAsBox(*this);
+    }
     UiManager& hub = *UiManager::_Instance;
     if (hub.AtPresentObj && hub.AtPresentObj->position() != gameObject()->position()) {
         Tools::DestroyRoot(hub.AtPresentObj.get());

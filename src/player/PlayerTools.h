@@ -9,6 +9,14 @@ struct Toil;
 namespace Tools {
 // The first Toil row whose NpcId is `npcId` (a WorldNpc Id), or nullptr.
 const ::Toil* PlayerToolsInteraction(int npcId);
+// The progress of tasks when the player finishes a world object (a resource used up, a prey or
+// an enemy killed) whose Id is `objectId`: every record in progress (State 1) of a type-1 task
+// counting that object gains one, and one that reaches the task's count is ready (State 2).
+void TaskProgress(int objectId);
+// What using the figure's current target opens: a villager's (tag "Npc") task panel, or a seated
+// guest's (tag "ShopNpc") order panel filled with its dish. False, and nothing opened, without a
+// figure or a target of those kinds.
+bool TalkToTarget();
 // Makes the player figure for the opening cutscene at (x, y, z) and stores it in the hub.
 eng::Object* PlayerDz(float x, float y, float z);
 

@@ -17,12 +17,17 @@ namespace {
 
 constexpr const char* kBanner = "NewsPanel";
 
-// The bounds of a level: experience to leave it, energy maximum and hit points, refilled.
+// The bounds of a level: experience to leave it and hit points, refilled. The energy maximum
+// rises by as much as the level's own rises over the one before, so a maximum raised otherwise
+// (the max-energy reward) is kept.
 void ApplyLevel(::Archive& record) {
     const ::Level* row = PlayerLvMaxExp(record.LV);
     if (!row) return;  // a level the table lacks keeps the bounds of the one before
     record.MaxExp = row->Exp;
-    record.MaxPlayerPower = row->Ep;
+    if (const ::Level* before = PlayerLvMaxExp(record.LV - 1))
+        record.MaxPlayerPower += row->Ep - before->Ep;
+    else
+        record.MaxPlayerPower = row->Ep;
     record.MaxHp = row->Hp;
     record.Hp = record.MaxHp;
 }

@@ -12,6 +12,7 @@
 #include "home/HomeContentCheck.h"
 #include "home/OrderAndUnlockContentCheck.h"
 #include "home/ProfileContentCheck.h"
+#include "home/VillageContentCheck.h"
 #include "items/CraftingContentCheck.h"
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
@@ -33,11 +34,8 @@ namespace {
 // that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
 // one takes it out of this list.
 constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Guide",     // the guide steps: the guide arrow, travel and the panels that advance them
-    "Json/Toil",      // gathering: no resource, prey or fishing spot is placed yet
-    "Json/InnOrder",  // guest orders and the mailbox: no inn takes orders yet
-    "Json/InnMenu",   // (the same)
-    "Json/Family"};   // family members and recruiting: no recruitable villager is placed yet
+    "Json/Toil",     // gathering: no resource, prey or fishing spot is placed yet
+    "Json/Family"};  // family members and recruiting: no recruitable villager is placed yet
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
@@ -126,7 +124,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckCrafting(tables, assets),
                                              CheckBuildMenu(tables, assets),
                                              CheckTerrains(assets),
-                                             CheckFounding(tables, assets)})
+                                             CheckFounding(tables, assets),
+                                             CheckVillage(tables)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -47,6 +47,10 @@ class RenamePanelManager;
 class EquipPanelManager;
 class DiePanelManager;
 class DiaryPanelManager;
+class TaskPanelManager;
+class MailBoxPanelManager;
+class MailPanelManager;
+class NpcRequirePanelManager;
 class NiuPanelManager;
 class WMapPanelManager;
 class MetroPanelManager;
@@ -155,6 +159,14 @@ public:
     eng::Ref<::DiePanelManager> DiePanelManager;
     eng::Ref<eng::Object> DiaryPanel;
     eng::Ref<::DiaryPanelManager> DiaryPanelManager;
+    eng::Ref<eng::Object> TaskPanel;
+    eng::Ref<::TaskPanelManager> TaskPanelManager;
+    eng::Ref<eng::Object> MailBoxPanel;
+    eng::Ref<::MailBoxPanelManager> MailBoxPanelManager;
+    eng::Ref<eng::Object> MailPanel;
+    eng::Ref<::MailPanelManager> MailPanelManager;
+    eng::Ref<eng::Object> NpcRequirePanel;
+    eng::Ref<::NpcRequirePanelManager> NpcRequirePanelManager;
     eng::Ref<eng::Object> NiuPanel;
     eng::Ref<::NiuPanelManager> NiuPanelManager;
     eng::Ref<eng::Object> WMapPanel;
@@ -343,14 +355,18 @@ public:
     void InitMessagePanel();    // no operation opens the message, particulars and notice panels
     void InitParticularsPanel();
     void InitNoticePanel();
-    void InitEquipPanel();   // defined beside the tool enhancement panel
-    void InitDiePanel();     // the gift pop-up, from the gift animal's tap
-    void InitDiaryPanel();   // the max-energy panel, from the HUD's diary button
-    void InitNiuPanel();     // defined beside the capsule machine's panel
-    void InitWMapPanel();    // the world map, from the HUD's map button
-    void InitMetroPanel();   // a station's destinations; its station is set by the caller
-    void InitMatrixPanel();  // a teleport circle's destinations
-    void InitPedlarPanel();  // the companion's trips, from the HUD, the stable and the signpost
+    void InitEquipPanel();    // defined beside the tool enhancement panel
+    void InitDiePanel();      // the gift pop-up, from the gift animal's tap
+    void InitDiaryPanel();    // the max-energy panel, from the HUD's diary button
+    void InitNiuPanel();      // defined beside the capsule machine's panel
+    void InitTaskPanel();     // the targeted villager's task; a reopen chooses it anew
+    void InitMailBoxPanel();  // the letters; its opener also draws them (MailBoxPanelCtrl::Refresh)
+    void InitMailPanel();     // one letter, from a row of the list
+    void InitNpcRequirePanel();  // a guest's order; filled by NpcRequirePanelCtrl::Refresh
+    void InitWMapPanel();        // the world map, from the HUD's map button
+    void InitMetroPanel();       // a station's destinations; its station is set by the caller
+    void InitMatrixPanel();      // a teleport circle's destinations
+    void InitPedlarPanel();      // the companion's trips, from the HUD, the stable and the signpost
     // The tool collection, from the HUD and the companion's tap; a reopen redraws it.
     void InitSciencePanel();
     void InitTalentPanel();  // the talent list

@@ -74,7 +74,7 @@ TEST_F(SaveFileTest, WrittenTextIsCompactWithEveryMemberInOrder) {
         R"("DaName":"A","MapId":0,"AcctonMapId":0,"Face":1,"AcctonCurretMap":[],)"
         R"("AcctonArchive":[],"AcctonMap":[],"AcctonSuit":[])"))
         << text;
-    EXPECT_TRUE(text.ends_with(R"("myfamily":[],"mytrack":[]}]}])")) << text;
+    EXPECT_TRUE(text.ends_with(R"("myfamily":[],"mytrack":[],"letters":[]}]}])")) << text;
 
     Archive record;
     std::string archive;

@@ -75,6 +75,8 @@ struct Data {
     std::vector<::MailData> maildata;
     std::vector<::MyFamily> myfamily;
     std::vector<::TrackP> mytrack;
+    // The mailbox's letters: kept across scenes, unlike maildata, the companion's loot basket.
+    std::vector<::MailData> letters;
 
     Data() = default;
     Data(int id, int type, std::string name, int face)
@@ -85,5 +87,5 @@ struct Data {
                AcctonBook, AcctonTree, AcctonProp, AcctonLevel, PlayerBuff, PlayerArchitecture,
                PlayrTask, PlayerPlot, PlayerReBuil, PlayerStorageNumber, PlayerTypeStorageNumber,
                Talentdata, completed, Frienddata, petGrid, shopinn, mapPn, maildata, myfamily,
-               mytrack)
+               mytrack, letters)
 };

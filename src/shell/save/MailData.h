@@ -1,5 +1,6 @@
 #pragma once
-// A loot entry brought back by the companion's trip.
+// A loot entry brought back by the companion's trip (Data::maildata: item, find count, collected
+// flag), or a letter of the mailbox (Data::letters: dish or task id, letter state, letter number).
 
 #include "platform/json/Fields.h"
 

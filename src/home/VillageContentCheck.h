@@ -1,0 +1,10 @@
+#pragma once
+// The references of tasks, letters and guest orders: every task names its villagers' texts and
+// real items, every dish and suggestion a real item, every order a dish range that exists, and
+// the panels' texts are written.
+
+#include <vector>
+
+#include "shell/ContentCheck.h"
+
+std::vector<ContentCheck::Problem> CheckVillage(const DataManager& tables);

@@ -1,0 +1,44 @@
+// How the player's work advances the tasks that count finished world objects.
+
+#include "guests/NpcRequirePanel/NpcRequirePanelCtrl.h"
+#include "guests/NpcRequirePanel/NpcRequirePanelManager.h"
+#include "guests/ShopNpcMove.h"
+#include "player/PlayerMoveAi.h"
+#include "player/PlayerTools.h"
+#include "shell/DataManager.h"
+#include "shell/Rows.h"
+#include "shell/UiManager.h"
+
+namespace Tools {
+
+void TaskProgress(int objectId) {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->playerdata) return;
+    for (::PlayrTask& record : hub->playerdata->PlayrTask) {
+        if (record.State != 1) continue;
+        const ::Task* row = Rows::FindById(DataManager::_Instance->task, record.Id);
+        if (!row || row->Type != 1 || row->NpcId != objectId) continue;
+        record.Number += 1;
+        if (record.Number >= row->NpcNum) record.State = 2;
+    }
+}
+
+bool TalkToTarget() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->player) return false;
+    const PlayerMoveAi* figure = hub->player->GetComponent<PlayerMoveAi>();
+    if (!figure || !figure->go) return false;
+    eng::Object& target = *figure->go;
+    if (target.tag() == "Npc") {
+        hub->InitTaskPanel();
+        return true;
+    }
+    const ShopNpcMove* guest = target.GetComponent<ShopNpcMove>();
+    if (target.tag() != "ShopNpc" || !guest) return false;
+    hub->InitNpcRequirePanel();
+    if (hub->NpcRequirePanelManager && hub->NpcRequirePanelManager->NpcRequirePanelctrl)
+        hub->NpcRequirePanelManager->NpcRequirePanelctrl->Refresh(guest->shopid);
+    return true;
+}
+
+}  // namespace Tools
