@@ -1,0 +1,52 @@
+"""The wilds: the Harbour's open land where the player figure walks, gathers and meets people.
+
+Generators that put something at a spot of the wilds read its place here, and the figure's
+generator makes one teleport circle per spot, so a spot is named once. Append new spots at the
+end; keep a spot's name when moving it, since generators find spots by name.
+"""
+
+from collections import namedtuple
+
+MAP_ID = 201  # the Harbour
+HEIGHT = 2  # the ground's height all over the wilds
+BOUNDS = (0, 65, 0, 65)  # x from, x to, z from, z to
+CAMP = (0, 15, 0, 15)  # where the figure's camp stands (same layout)
+
+# what: who or what stands there, in a few words.
+Spot = namedtuple("Spot", "name x z what")
+
+SPOTS = [
+    Spot("MiraGarden", 26, 41, "Mira, who asks for pebbles and clay"),
+    Spot("TomRoad", 20, 52, "Tom, walking the road east to x 32, who wants it cleared"),
+    Spot("LiaKitchen", 20, 58, "Lia, walking east to x 32, who writes letters for food"),
+]
+
+
+def spot(name):
+    """The spot called `name`; a missing name is a mistake in the generator asking."""
+    for s in SPOTS:
+        if s.name == name:
+            return s
+    raise KeyError("no spot of the wilds is called " + name)
+
+
+def position(name):
+    """A spot's place as (x, y, z) on the ground of the wilds."""
+    s = spot(name)
+    return (s.x, HEIGHT, s.z)
+
+
+def inside(x, z, area=BOUNDS):
+    return area[0] <= x <= area[1] and area[2] <= z <= area[3]
+
+
+def check():
+    """Every spot lies in the wilds, outside the camp, under a name of its own."""
+    names = [s.name for s in SPOTS]
+    assert len(names) == len(set(names)), "two spots of the wilds share a name"
+    for s in SPOTS:
+        assert inside(s.x, s.z), s.name + " lies outside the wilds"
+        assert not inside(s.x, s.z, CAMP), s.name + " lies in the camp"
+
+
+check()
