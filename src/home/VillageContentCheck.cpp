@@ -32,6 +32,15 @@ void Fail(Problems& out, const char* file, size_t row, const std::string& reason
     out.push_back({file, "row " + std::to_string(row) + " " + reason});
 }
 
+// A villager the figure can walk up to: a person who is no inn guest, standing at a rebuild slot.
+bool Stands(const DataManager& t, int npc) {
+    constexpr int kPerson = 6, kGuest = 7;
+    if (npc < 0 || size_t(npc) >= t.worldnpc.size()) return false;
+    const ::WorldNpc& row = t.worldnpc[size_t(npc)];
+    return row.Type == kPerson && row.Category != kGuest &&
+           Rows::FindBy(t.mapreb, &::MapReB::NpcId, npc);
+}
+
 void CheckTasks(const DataManager& t, Problems& out) {
     for (size_t r = 0; r < t.task.size(); ++r) {
         const ::Task& task = t.task[r];
@@ -48,6 +57,11 @@ void CheckTasks(const DataManager& t, Problems& out) {
         if (Rows::FindById(t.innmenu, task.Id))
             Fail(out, "Json/Task", r, "shares its id with a dish, so its letter reads as both");
         if (!Rows::FindById(t.icon, task.NpcIcon)) Fail(out, "Json/Task", r, "has no head icon");
+        for (int npc : {task.OpenNpc, task.EndNpc})
+            if (!Stands(t, npc))
+                Fail(out, "Json/Task", r,
+                     "is talked of with villager " + std::to_string(npc) +
+                         ", who stands at no rebuild slot");
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
 #include "player/MrNpc.h"
 #include "player/PlayerAction.h"
@@ -59,8 +61,25 @@ void HangPart(eng::Object& body, int position, const std::string& name, const st
     HangOnBone(body, *part, bone, kFacing);
 }
 
+// Out on a trip the companion is a figure to those it passes (the angler starts talking,
+// villagers turn to it): a small trigger body tagged "Role" goes with whatever walks. It sits on
+// the layer rays pass through, so taps still find what they found before.
+constexpr int kIgnoreRays = 2;
+
+void AddPresence(eng::Object& model) {
+    eng::Object* presence = model.scene()->CreateObject("Presence", &model);
+    presence->SetTag("Role");
+    presence->SetLayer(kIgnoreRays);
+    presence->SetLocalPosition({0.0f, 0.8f, 0.0f});
+    presence->AddComponent<eng::Rigidbody>()->isKinematic = true;
+    auto* sphere = presence->AddComponent<eng::SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 0.4f;
+}
+
 void AddWalker(eng::Object& model) {
     model.AddComponent<TuanGo>()->SetEnabled(false);
+    AddPresence(model);
 }
 
 // Where the new model stands: where the old one stood, or at home when there was none.

@@ -1,5 +1,6 @@
 // The lines of the home's talking NPCs on the real "Main" scene: the angler's monologue when a
-// figure walks up, the old man's line every 8 s at any frame rate, and the greeter's visitor.
+// figure walks up or the companion walks by on a trip, the old man's line every 8 s at any frame
+// rate, and the greeter's visitor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,15 @@
 #include "guests/JaoDou.h"
 #include "guests/Lao.h"
 #include "guests/NpcMoveAi.h"
+#include "guests/PedlarPanel/PedlarPanelCtrl.h"
+#include "guests/PedlarPanel/PedlarPanelManager.h"
 #include "platform/core/Notice.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "player/MrNpc.h"
+#include "shell/SlotBuilder.h"
 #include "shell/ToolsUi.h"
 #include "world/WorldFixture.h"
 
@@ -83,6 +88,35 @@ TEST_F(NpcLines, TheAnglerTalksSixLinesThreeSecondsApartAndListensAgainAfterEigh
     Run(0.5f);  // 18.76 s: each callback comes in the first frame at or past its time
     EXPECT_TRUE(trigger->enabled()) << "over after 18.5 s";
     EXPECT_EQ(SaidAnglersLines(), 6);
+}
+
+TEST_F(NpcLines, TheAnglerTalksAsTheCompanionWalksByOnItsShortestTrip) {
+    ::Data& slot = StartNewGame();
+    SlotBuilder::FillLists(slot, Tables());
+    ::Archive& r = slot.AcctonArchive[0];
+    r.NBuId = 30;  // past the opening
+    r.MaxPlayerPower = r.PlayerPower = 100;
+    EnterMain();
+    UiManager& hub = *UiManager::_Instance;
+    hub.InitPedlarPanel();
+    PedlarPanelCtrl& trips = *hub.PedlarPanelManager->PedlarPanelctrl;
+    trips.Refresh();
+    trips.Xuanze(0);
+    trips.EpBtn();
+    ASSERT_EQ(hub.TuanOK, 1) << "the companion set out";
+    eng::Object* angler = Root("Angler");
+    ASSERT_TRUE(angler);
+    eng::Object& companion = *hub.Mnpc->child(0);
+    float nearest = 1e9f;
+    for (float t = 0; t < 60 && hub.TuanOK != 2 && Said(FishNpc::kFirstLine) == 0; t += 0.1f) {
+        Run(0.1f);
+        nearest = std::min(nearest, glm::distance(companion.position(), angler->position()));
+    }
+    EXPECT_EQ(Said(FishNpc::kFirstLine), 1)
+        << "the first line, the companion as near as " << nearest;
+    EXPECT_NE(hub.TuanOK, 2) << "said while the companion was out";
+    Run(3);
+    EXPECT_EQ(Said(FishNpc::kFirstLine + 1), 1) << "and the monologue goes on";
 }
 
 TEST_F(NpcLines, TheOldManSpeaksEveryEightSecondsAtThirtyAndSixtyFrames) {

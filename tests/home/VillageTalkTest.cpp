@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kMira = 9002, kTom = 9003;
+constexpr int kMira = 9002, kTom = 9003, kLia = 9004;
 
 class Village : public GameFixture {
 protected:
@@ -160,6 +160,38 @@ TEST_F(Village, AVillagersOfferIsAcceptedSavedAndTurnedInForItsPay) {
     EXPECT_TRUE(Shown("Canvas/TaskPanel"));
     EXPECT_EQ(Tasks().NowTaskId, 102);
     EXPECT_EQ(Tasks().Te, TaskPanelCtrl::kAccept);
+}
+
+// The villagers stand in the wilds of the Harbour, where the figure walks up to them.
+TEST_F(Village, TheWildsVillagersStandAtTheirSpotsInTheHarbourAndTalkOfTheirTasks) {
+    ASSERT_TRUE(engine->scenes().LoadScene("Map201"));
+    engine->RunFrames(30);
+    figure = Tools::PlayerDz(8, 2, 8);
+    const struct {
+        int villager, task;
+    } cases[] = {{kMira, 101}, {kTom, 103}, {kLia, 0}};  // Lia's tasks come by letter
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.villager);
+        std::vector<NpcMoveAi*> found;
+        for (NpcMoveAi* walker : engine->scene().FindComponents<NpcMoveAi>())
+            if (walker->Id == c.villager) found.push_back(walker);
+        ASSERT_EQ(found.size(), 1u) << "one of each";
+        eng::Object* body = found[0]->gameObject();
+        EXPECT_EQ(body->tag(), "Npc");
+        const glm::vec3 at = body->position();
+        EXPECT_FLOAT_EQ(at.y, 2);
+        EXPECT_TRUE(at.x >= 20 && at.x <= 32 && at.z >= 40 && at.z <= 60) << at.x << "," << at.z;
+        Aim(body);
+        ASSERT_TRUE(Tools::TalkToTarget());
+        ASSERT_TRUE(Shown("Canvas/TaskPanel"));
+        EXPECT_EQ(Tasks().NpcId, c.villager);
+        EXPECT_EQ(Tasks().NowTaskId, c.task);
+        if (c.task == 0) {
+            EXPECT_EQ(TextAt("Canvas/TaskPanel/Bg/ShowTips"),
+                      Tools::StrHin(TaskPanelCtrl::kNothingText));
+        }
+        Tasks().Back();
+    }
 }
 
 TEST_F(Village, TheTaskShownFollowsTurnInFirstThenProgressThenOffer) {

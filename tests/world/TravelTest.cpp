@@ -209,8 +209,17 @@ TEST_F(Flight, RefusalsInOrderKeepTheTicket) {
         {"no ticket", [](Flight& f) { f.Held(kTicket) = 0; }, WMapPanelCtrl::kNoTicketText},
         {"no landing slot", [](Flight& f) { f.Tables().map.at(1).FaId = 0; },
          WMapPanelCtrl::kNoLandingText},
-        {"a landing slot without a record", [](Flight& f) { f.Slot().completed.pop_back(); }, 0},
-        {"a landing slot not yet rebuilt", [](Flight& f) { f.Slot().completed.back().Npcid = 4; },
+        {"a landing slot without a record",
+         [](Flight& f) {
+             const int pad = f.Tables().map.at(1).FaId;
+             std::erase_if(f.Slot().completed, [&](const ::Completed& r) { return r.Id == pad; });
+         },
+         0},
+        {"a landing slot not yet rebuilt",
+         [](Flight& f) {
+             for (::Completed& r : f.Slot().completed)
+                 if (r.Id == f.Tables().map.at(1).FaId) r.Npcid = 4;
+         },
          WMapPanelCtrl::kNotRebuiltText},
         {"a map whose scene is not there",
          [](Flight& f) {

@@ -5,7 +5,9 @@ letters and orders, the three talking NPCs of the home and the visitors one of t
 
 Tasks are offered by the three villagers of the opening cutscene (WorldNpc 9002 Mira, 9003 Tom,
 9004 Lia): Mira's two bring-item tasks are a chain, Tom counts finished pebble heaps and then
-repeats a bring-item task, Lia's level-30 tasks come only by letter. Dishes take items below 120.
+repeats a bring-item task, Lia's level-30 tasks come only by letter and are handed in to her.
+The three stand at their spots of the wilds (wilds.py) as rebuild slots of the Harbour, which the
+restore makes in every scene, so the player figure finds them there. Dishes take items below 120.
 
 Texts at the positions the code reads are written in place; the tasks' own texts and the menu
 tip are found by their words and appended where they are missing. It touches no other rows, so
@@ -20,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import gen_home  # noqa: E402
+import wilds  # noqa: E402
 
 ASSETS = gen_home.ASSETS
 MIRA, TOM, LIA = 9002, 9003, 9004
@@ -27,6 +30,11 @@ MIRA_NAME, TOM_NAME, LIA_NAME = 1109, 1110, 1111  # their names (gen_story.py)
 VILLAGER_ICON = 1  # Icon rows of the letters' heads
 PEBBLES = 43  # WorldNpc row of the pebble heap (gen_home.py)
 DINING_ROOM_MODEL = 30  # the model of rebuilt guest room 1, whose guests order
+# The villagers' rebuild slots, after the travel slots: (slot id, world row, spot, turn about y).
+# Mira faces the camp; Tom and Lia face east, the way they walk.
+VILLAGER_SLOTS = [(606, MIRA, "MiraGarden", 180), (607, TOM, "TomRoad", 90),
+                  (608, LIA, "LiaKitchen", 90)]
+BUILT = 1  # a slot's state once its model stands
 VISITORS = {2025: 212, 2026: 211, 2027: 213}  # WorldNpc position: the villager's structure
 
 # Language ids the panels read, with their texts.
@@ -140,6 +148,20 @@ def visitors():
     gen_home.write_json(path("Json", "WorldNpc.json"), world, rows=True)
 
 
+def villager_slots():
+    """Each slot in place where the table has it, else appended, so no other slot moves."""
+    rows = read("MapReB")
+    for slot, npc, spot, turn in VILLAGER_SLOTS:
+        row = gen_home.reb_row(slot, npc, wilds.position(spot), (0, turn, 0))
+        row.update(MapId=wilds.MAP_ID, State=BUILT)
+        at = next((i for i, r in enumerate(rows) if r["Id"] == slot), None)
+        if at is None:
+            rows.append(row)
+        else:
+            rows[at] = row
+    gen_home.write_json(path("Json", "MapReB.json"), rows, rows=True)
+
+
 # --- panel templates
 INK = [0.15, 0.12, 0.1, 1]
 
@@ -244,6 +266,7 @@ def templates():
 def main():
     tables(write_texts())
     visitors()
+    villager_slots()
     for name, tree in templates().items():
         gen_home.write_json(path("Templates", name + ".json"), tree)
 
