@@ -1,15 +1,13 @@
 #include "guests/TripContentCheck.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "guests/PedlarPanel/PedlarPanelCtrl.h"
 #include "guests/TuanGo.h"
 #include "platform/core/Checked.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
 #include "progression/SciencePanel/SciencePanelItem.h"
+#include "shell/TemplateReader.h"
 #include "shell/UiManager.h"
 
 namespace {
@@ -20,15 +18,13 @@ constexpr int kWeapon = 1, kClothing = 2, kBack = 3, kVehicle = 4;
 constexpr const char* kScene = "Main";
 
 bool HasScript(const eng::TemplateNode& node, std::string_view type) {
-    for (const eng::TemplateScript& s : node.scripts)
-        if (s.type == type) return true;
-    return false;
+    return TemplateReader::FindScript(node, type) != nullptr;
 }
 
 class TripChecker {
 public:
     TripChecker(const DataManager& t, eng::Resources& assets, Problems& out)
-        : t_(t), assets_(assets), out_(out) {}
+        : t_(t), reader_(assets), out_(out) {}
 
     void Run() {
         CheckTrips();
@@ -41,30 +37,6 @@ public:
 private:
     void Fail(const std::string& file, const std::string& reason) {
         out_.push_back({file, reason});
-    }
-
-    const eng::TemplateNode* Root(const std::string& path) {
-        auto made = assets_.LoadTemplate(path);
-        if (!made || made->roots().empty()) return nullptr;
-        held_.push_back(made);
-        return &made->roots().front();
-    }
-    const eng::TemplateNode* Resolved(const eng::TemplateNode& node) {
-        return node.templateRef.empty() ? &node : Root(node.templateRef);
-    }
-    // The node at the child path `path` ("a/b/c") below `node`, or nullptr.
-    const eng::TemplateNode* At(const eng::TemplateNode& node, std::string_view path) {
-        const eng::TemplateNode* here = Resolved(node);
-        while (here && !path.empty()) {
-            const size_t cut = path.find('/');
-            const std::string_view name = path.substr(0, cut);
-            const eng::TemplateNode* next = nullptr;
-            for (const eng::TemplateNode& c : here->children)
-                if (c.nameOverride.value_or(c.name) == name) next = Resolved(c);
-            here = next;
-            path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
-        }
-        return here;
     }
 
     void CheckTrips() {
@@ -119,27 +91,24 @@ private:
         const ::Tool& tool = t_.tool[i];
         if (tool.Type < kWeapon || tool.Type > kVehicle) return;  // pets: checked with the pets
         const std::string where = "look " + std::to_string(i);
-        const eng::TemplateNode* model = tool.ZModel.empty() ? nullptr : Root(tool.ZModel);
+        const eng::TemplateNode* model = tool.ZModel.empty() ? nullptr : reader_.Root(tool.ZModel);
         if (!model) return Fail("Json/Tool", where + " has no model");
         if (tool.Type == kClothing)
             for (const std::string* bone : {&bones_.WeaponRig, &bones_.BackObj})
-                if (!At(*model, *bone)) Fail("Json/Tool", where + "'s outfit has no bone " + *bone);
-        if (tool.Type == kVehicle && (tool.FModel.empty() || !At(*model, tool.FModel)))
+                if (!reader_.At(*model, *bone))
+                    Fail("Json/Tool", where + "'s outfit has no bone " + *bone);
+        if (tool.Type == kVehicle && (tool.FModel.empty() || !reader_.At(*model, tool.FModel)))
             Fail("Json/Tool", where + "'s vehicle has no seat " + tool.FModel);
     }
 
     void CheckScene() {
         const std::string file = std::string("Scenes/") + kScene;
-        auto text = assets_.LoadFile("Scenes", kScene, {".json"});
-        std::string error;
-        auto scene = text ? eng::Template::ParseScene(*text, file, &error) : nullptr;
         const eng::TemplateNode* companion = nullptr;
         bool signpost = false;
-        if (scene)
-            for (const eng::TemplateNode& root : scene->roots()) {
-                if (HasScript(root, "MrNpc")) companion = &root;
-                signpost = signpost || HasScript(root, "TipXin");
-            }
+        for (const eng::TemplateNode& root : reader_.SceneRoots(kScene)) {
+            if (HasScript(root, "MrNpc")) companion = &root;
+            signpost = signpost || HasScript(root, "TipXin");
+        }
         if (!companion) return Fail(file, "has no companion (MrNpc)");
         if (!HasScript(*companion, "TipMnpc") || !HasScript(*companion, "BoxCollider"))
             Fail(file, "'s companion cannot be tapped");
@@ -148,10 +117,9 @@ private:
     }
 
     const DataManager& t_;
-    eng::Resources& assets_;
+    TemplateReader reader_;
     Problems& out_;
     const UiManager bones_;  // the bone paths every outfit carries
-    std::vector<std::shared_ptr<const eng::Template>> held_;
 };
 
 }  // namespace

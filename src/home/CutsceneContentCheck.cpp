@@ -5,9 +5,8 @@
 
 #include "home/InterludePlayer.h"
 #include "platform/core/Checked.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
 #include "shell/DataManager.h"
+#include "shell/TemplateReader.h"
 
 namespace {
 
@@ -20,12 +19,8 @@ bool Names(const eng::TemplateNode& node, const std::string& name) {
                        [&](const eng::TemplateNode& c) { return Names(c, name); });
 }
 
-bool InMain(const eng::Resources& assets, const std::string& name) {
-    auto text = assets.LoadFile("", "Scenes/Main", {".json"});
-    std::string error;
-    auto scene = text ? eng::Template::ParseScene(*text, "Scenes/Main", &error) : nullptr;
-    if (!scene) return false;
-    return std::any_of(scene->roots().begin(), scene->roots().end(),
+bool InScene(const std::vector<eng::TemplateNode>& roots, const std::string& name) {
+    return std::any_of(roots.begin(), roots.end(),
                        [&](const eng::TemplateNode& root) { return Names(root, name); });
 }
 
@@ -54,11 +49,13 @@ void CheckRow(const DataManager& t, size_t i, const ::Drama& d, Problems& out) {
 
 }  // namespace
 
-Problems CheckCutscenes(const DataManager& tables, const eng::Resources& assets) {
+Problems CheckCutscenes(const DataManager& tables, eng::Resources& assets) {
     Problems out;
+    TemplateReader reader(assets);
+    const std::vector<eng::TemplateNode>& main = reader.SceneRoots("Main");
     for (const ::Plot& plot : tables.plot) {
         CheckSteps(tables, plot, out);
-        if (!InMain(assets, plot.Area))
+        if (!InScene(main, plot.Area))
             out.push_back({"Json/Plot", "plot " + std::to_string(plot.Id) + ": Area '" + plot.Area +
                                             "' is no object of Main"});
     }

@@ -12,4 +12,4 @@ class Resources;
 }
 
 std::vector<ContentCheck::Problem> CheckCutscenes(const DataManager& tables,
-                                                  const eng::Resources& assets);
+                                                  eng::Resources& assets);

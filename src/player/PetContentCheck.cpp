@@ -1,15 +1,15 @@
 #include "player/PetContentCheck.h"
 
-#include <memory>
 #include <string>
+#include <string_view>
 
 #include "home/DiePanel/DiePanelCtrl.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Checked.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/Template.h"
 #include "player/PetMove.h"
+#include "shell/TemplateReader.h"
 
 namespace {
 
@@ -30,16 +30,14 @@ struct AnimatorEntry {
     ENG_FIELDS(controller)
 };
 
-const eng::TemplateScript* FindScript(const eng::TemplateNode& node, const std::string& type) {
-    for (const eng::TemplateScript& s : node.scripts)
-        if (s.type == type) return &s;
-    return nullptr;
+const eng::TemplateScript* FindScript(const eng::TemplateNode& node, std::string_view type) {
+    return TemplateReader::FindScript(node, type);
 }
 
 class PetChecker {
 public:
     PetChecker(const DataManager& t, eng::Resources& assets, Problems& out)
-        : t_(t), assets_(assets), out_(out) {}
+        : t_(t), assets_(assets), reader_(assets), out_(out) {}
 
     void Run() {
         for (int i = 0; i < int(t_.tool.size()); ++i)
@@ -52,17 +50,6 @@ public:
 private:
     void Fail(const std::string& file, const std::string& reason) {
         out_.push_back({file, reason});
-    }
-
-    // The root of template `path` (a template inlined by a node counts as that template).
-    const eng::TemplateNode* Root(const std::string& path) {
-        auto made = assets_.LoadTemplate(path);
-        if (!made || made->roots().empty()) return nullptr;
-        held_.push_back(made);
-        return &made->roots().front();
-    }
-    const eng::TemplateNode* Resolved(const eng::TemplateNode& node) {
-        return node.templateRef.empty() ? &node : Root(node.templateRef);
     }
 
     // Whether `node` carries an animator whose controller has the float "Speed".
@@ -80,7 +67,7 @@ private:
 
     void CheckPetModel(int i) {
         const std::string& path = t_.tool[size_t(i)].ZModel;
-        const eng::TemplateNode* root = path.empty() ? nullptr : Root(path);
+        const eng::TemplateNode* root = path.empty() ? nullptr : reader_.Root(path);
         if (!root)
             Fail("Json/Tool", "pet " + std::to_string(i) + " has no model");
         else if (!RunsAnimated(*root))
@@ -99,29 +86,17 @@ private:
 
     void CheckGiftAnimal() {
         const std::string file = std::string("Scenes/") + kScene;
-        auto text = assets_.LoadFile("Scenes", kScene, {".json"});
-        std::string error;
-        auto scene = text ? eng::Template::ParseScene(*text, file, &error) : nullptr;
         const eng::TemplateNode* holder = nullptr;
-        if (scene)
-            for (const eng::TemplateNode& root : scene->roots())
-                if (FindScript(root, "TipPet")) holder = &root;
-        const eng::TemplateNode* animal = holder ? Child(*holder, "Pet") : nullptr;
+        for (const eng::TemplateNode& root : reader_.SceneRoots(kScene))
+            if (FindScript(root, "TipPet")) holder = &root;
+        const eng::TemplateNode* animal = holder ? reader_.At(*holder, "Pet") : nullptr;
         if (!animal) return Fail(file, "has no gift animal (TipPet with a child Pet)");
         if (animal->active.value_or(true)) Fail(file, "shows the gift animal from the start");
         if (!FindScript(*animal, "PetMove") || !FindScript(*animal, "BoxCollider"))
             Fail(file, "'s gift animal cannot visit or be tapped");
-        const eng::TemplateNode* model = Child(*animal, "MyPet");
+        const eng::TemplateNode* model = reader_.At(*animal, "MyPet");
         if (!model || !RunsAnimated(*model))
             Fail(file, "'s gift animal has no MyPet with an animator with the float Speed");
-    }
-
-    const eng::TemplateNode* Child(const eng::TemplateNode& node, const std::string& name) {
-        const eng::TemplateNode* resolved = Resolved(node);
-        if (!resolved) return nullptr;
-        for (const eng::TemplateNode& c : resolved->children)
-            if (c.nameOverride.value_or(c.name) == name) return Resolved(c);
-        return nullptr;
     }
 
     void CheckGift() {
@@ -148,8 +123,8 @@ private:
 
     const DataManager& t_;
     eng::Resources& assets_;
+    TemplateReader reader_;
     Problems& out_;
-    std::vector<std::shared_ptr<const eng::Template>> held_;  // keeps the roots read alive
 };
 
 }  // namespace
