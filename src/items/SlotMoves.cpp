@@ -150,29 +150,14 @@ void TidyBox(::Architecture& box) {
             }
         const int cap = row ? row->MaxQTY + extra : 0;
         if (records[j].Quantity < 1 || records[j].Quantity >= cap) continue;
-        for (size_t l = j + 1; l < records.size(); ++l) {
-            ::AcctonProp& later = records[l];
-            if (later.Id != records[j].Id || later.Quantity >= cap || later.Quantity <= 0) continue;
-            const int sum = records[j].Quantity + later.Quantity;
-            if (sum > cap) {
-                records[j].Quantity = cap;
-                later.Quantity = sum - cap;
-                break;
-            }
-            records[j].Quantity = sum;
-            later.Quantity = 0;
-            ++emptied;
-        }
+        emptied += PourLaterInto(records, j, cap);
     }
     for (int e = 0; e < emptied; ++e) {
         auto empty = std::find_if(records.begin(), records.end(),
                                   [](const ::AcctonProp& r) { return r.Quantity == 0; });
         if (empty != records.end()) records.erase(empty);
     }
-    for (size_t i = 0; i < records.size(); ++i) records[i].Num = static_cast<int>(i) + 1;
-    for (size_t p = 0; p < records.size(); ++p)
-        for (size_t q = p + 1; q < records.size(); ++q)
-            if (records[q].Id < records[p].Id) std::swap(records[p].Num, records[q].Num);
+    NumberById(records);
 }
 
 void PlayerGridPakc(int str, int number) {

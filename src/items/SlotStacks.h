@@ -112,4 +112,33 @@ void SplitStack(std::vector<Stack>& stacks, Stack* s, int place) {
     stacks.push_back(added);
 }
 
+// A tidy's pass for records[j]: the later stacks of its item pour into it, in list order, until
+// it holds `cap`. Returns how many later stacks it emptied; they keep their records at 0.
+inline int PourLaterInto(std::vector<::AcctonProp>& records, size_t j, int cap) {
+    int emptied = 0;
+    for (size_t l = j + 1; l < records.size(); ++l) {
+        ::AcctonProp& later = records[l];
+        if (later.Id != records[j].Id || later.Quantity >= cap || later.Quantity <= 0) continue;
+        const int sum = records[j].Quantity + later.Quantity;
+        if (sum > cap) {
+            records[j].Quantity = cap;
+            later.Quantity = sum - cap;
+            break;
+        }
+        records[j].Quantity = sum;
+        later.Quantity = 0;
+        ++emptied;
+    }
+    return emptied;
+}
+
+// A tidy's numbering: cells 1.. in list order, then for every pair in list order the later
+// record's cell goes to the earlier one when its id is lower.
+inline void NumberById(std::vector<::AcctonProp>& records) {
+    for (size_t i = 0; i < records.size(); ++i) records[i].Num = static_cast<int>(i) + 1;
+    for (size_t p = 0; p < records.size(); ++p)
+        for (size_t q = p + 1; q < records.size(); ++q)
+            if (records[q].Id < records[p].Id) std::swap(records[p].Num, records[q].Num);
+}
+
 }  // namespace SlotStacks

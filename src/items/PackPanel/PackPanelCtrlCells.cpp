@@ -7,11 +7,11 @@
 
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
-#include "shell/GridItem.h"
 #include "items/ItemTools.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelItem.h"
 #include "items/PackPanel/PackPanelView.h"
+#include "items/SlotStacks.h"
 #include "items/SlotTools.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Template.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/DataManager.h"
+#include "shell/GridItem.h"
 #include "shell/PropShowPanel/PropShowPanelCtrl.h"
 #include "shell/PropShowPanel/PropShowPanelManager.h"
 #include "shell/ToolsUi.h"
@@ -179,23 +180,9 @@ void PackPanelCtrl::Tidy() {
         const ::Prop* row = PropRow(records[j].Id);
         const int cap = row ? row->MaxQTY + extra : 0;
         if (records[j].Quantity >= cap) continue;
-        for (size_t l = j + 1; l < records.size(); ++l) {
-            ::AcctonProp& later = records[l];
-            if (later.Id != records[j].Id || later.Quantity >= cap || later.Quantity <= 0) continue;
-            const int sum = records[j].Quantity + later.Quantity;
-            if (sum > cap) {
-                records[j].Quantity = cap;
-                later.Quantity = sum - cap;
-                break;
-            }
-            records[j].Quantity = sum;
-            later.Quantity = 0;
-        }
+        SlotStacks::PourLaterInto(records, j, cap);
     }
-    for (size_t i = 0; i < records.size(); ++i) records[i].Num = static_cast<int>(i) + 1;
-    for (size_t p = 0; p < records.size(); ++p)
-        for (size_t q = p + 1; q < records.size(); ++q)
-            if (records[q].Id < records[p].Id) std::swap(records[p].Num, records[q].Num);
+    SlotStacks::NumberById(records);
     Cancel();
     RefreshTwo();
 }
