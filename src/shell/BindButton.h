@@ -1,6 +1,6 @@
 #pragma once
-// A view binds a button to its controller through the panel's manager, so a click after the
-// panel is gone does nothing.
+// A view binds a button to its controller through the panel's manager, and a list row its own
+// button to itself, so a click after the panel or the row is gone does nothing.
 
 #include <functional>
 
@@ -15,4 +15,17 @@ void BindButton(eng::Button* button, const eng::Ref<Manager>& manager,
     button->AddListener([manager, ctrl, press] {
         if (manager && (*manager).*ctrl) std::invoke(press, *((*manager).*ctrl).get());
     });
+}
+
+// The row's own button (on the row's object) calls `press` on the row; returns that button, or
+// nullptr when the object has none.
+template <class Row>
+eng::Button* BindOwnButton(Row& row, void (Row::*press)()) {
+    auto* button = row.template GetComponent<eng::Button>();
+    if (!button) return nullptr;
+    eng::Ref<Row> self = &row;
+    button->AddListener([self, press] {
+        if (self) (self.get()->*press)();
+    });
+    return button;
 }

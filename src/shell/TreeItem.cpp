@@ -2,14 +2,10 @@
 
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(TreeItem)
 
 void TreeItem::Start() {
-    End = GetComponent<eng::Button>();
-    if (!End) return;
-    eng::Ref<TreeItem> self = this;
-    End->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    End = BindOwnButton(*this, &TreeItem::OnChick);
 }

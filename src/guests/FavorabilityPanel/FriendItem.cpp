@@ -4,17 +4,13 @@
 #include "home/AccoutDesPanel/AccoutDesPanelManager.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(FriendItem)
 
 void FriendItem::Start() {
-    OBJ = GetComponent<eng::Button>();
-    if (!OBJ) return;
-    eng::Ref<FriendItem> self = this;
-    OBJ->AddListener([self] {
-        if (self) self->OnChink();
-    });
+    OBJ = BindOwnButton(*this, &FriendItem::OnChink);
 }
 
 void FriendItem::OnChink() {

@@ -4,17 +4,13 @@
 #include "guests/NpcRequirePanel/NpcRequirePanelManager.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(InnMeItem)
 
 void InnMeItem::Start() {
-    go = GetComponent<eng::Button>();
-    if (!go) return;
-    eng::Ref<InnMeItem> self = this;
-    go->AddListener([self] {
-        if (self) self->send();
-    });
+    go = BindOwnButton(*this, &InnMeItem::send);
 }
 
 void InnMeItem::send() {

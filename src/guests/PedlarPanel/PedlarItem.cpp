@@ -5,17 +5,13 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(PedlarItem)
 
 void PedlarItem::Start() {
-    end = GetComponent<eng::Button>();
-    if (!end) return;
-    eng::Ref<PedlarItem> self(this);
-    end->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    end = BindOwnButton(*this, &PedlarItem::OnChick);
 }
 
 void PedlarItem::OnChick() {

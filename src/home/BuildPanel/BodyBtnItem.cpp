@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "player/ObjectControlManager.h"
+#include "shell/BindButton.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
 #include "shell/ToolsSave.h"
@@ -65,13 +66,7 @@ bool FootprintFree(const ObjectControlManager& c) {
 }  // namespace
 
 void BodyBtnItem::Init() {
-    Btn = GetComponent<eng::Button>();
-    if (Btn) {
-        eng::Ref<BodyBtnItem> self = this;
-        Btn->AddListener([self] {
-            if (self) self->Onclick();
-        });
-    }
+    Btn = BindOwnButton(*this, &BodyBtnItem::Onclick);
     CountDownBtn = gameObject()->FindComponent<eng::Button>("CountDownBtn");
 }
 

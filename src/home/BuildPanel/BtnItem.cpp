@@ -4,16 +4,12 @@
 #include "home/BuildPanel/BuildPanelManager.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(BtnItem)
 
 void BtnItem::Start() {
-    go = GetComponent<eng::Button>();
-    if (!go) return;
-    eng::Ref<BtnItem> self = this;
-    go->AddListener([self] {
-        if (self) self->send();
-    });
+    go = BindOwnButton(*this, &BtnItem::send);
 }
 
 void BtnItem::send() {

@@ -6,18 +6,14 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(MailItem)
 
 void MailItem::Start() {
-    OBJ = GetComponent<eng::Button>();
-    if (!OBJ) return;
-    eng::Ref<MailItem> self = this;
-    OBJ->AddListener([self] {
-        if (self) self->OnChink();
-    });
+    OBJ = BindOwnButton(*this, &MailItem::OnChink);
 }
 
 void MailItem::OnChink() {

@@ -11,6 +11,7 @@
 #include "platform/core/Checked.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -29,12 +30,7 @@ UiManager& Hub() {
 }  // namespace
 
 void DdItem::Start() {
-    OBJ = GetComponent<eng::Button>();
-    if (!OBJ) return;
-    eng::Ref<DdItem> self = this;
-    OBJ->AddListener([self] {
-        if (self) self->OnChink();
-    });
+    OBJ = BindOwnButton(*this, &DdItem::OnChink);
 }
 
 void DdItem::OnChink() {

@@ -3,16 +3,12 @@
 #include "items/FarmPanel/FarmPanelCtrl.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(MakeItem)
 
 void MakeItem::Start() {
-    End = GetComponent<eng::Button>();
-    if (!End) return;
-    eng::Ref<MakeItem> self = this;
-    End->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    End = BindOwnButton(*this, &MakeItem::OnChick);
 }
 
 void MakeItem::OnChick() {

@@ -8,7 +8,6 @@
 #include "items/BoxPanel/BoxPanelCtrl.h"
 #include "items/BoxPanel/BoxPanelManager.h"
 #include "items/BoxPanel/BoxPanelView.h"
-#include "shell/GridItem.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelManager.h"
 #include "items/PackPanel/PackPanelView.h"
@@ -22,6 +21,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/BindButton.h"
+#include "shell/GridItem.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(PackPanelItem)
@@ -91,13 +92,7 @@ int FreePetCell() {
 }  // namespace
 
 void PackPanelItem::Start() {
-    end = GetComponent<eng::Button>();
-    if (end) {
-        eng::Ref<PackPanelItem> self = this;
-        end->AddListener([self] {
-            if (self) self->OnChick();
-        });
-    }
+    end = BindOwnButton(*this, &PackPanelItem::OnChick);
     if (Their == kBox || !UiManager::_Instance || !UiManager::_Instance->playerdata) return;
     const ::Archive& record = UiManager::_Instance->PlayerRecord();
     // A quick slot of 0 or below holds nothing (a cleared slot holds 0).

@@ -6,18 +6,13 @@
 #include "progression/EquipPanel/EquipPanelCtrl.h"
 #include "progression/EquipPanel/EquipPanelManager.h"
 #include "progression/StarTiers.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(EquipItem)
 
 void EquipItem::Start() {
-    end = GetComponent<eng::Button>();
-    if (end) {
-        eng::Ref<EquipItem> self = this;
-        end->AddListener([self] {
-            if (self) self->OnChick();
-        });
-    }
+    end = BindOwnButton(*this, &EquipItem::OnChick);
     StarShow();
 }
 

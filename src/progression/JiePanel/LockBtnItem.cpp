@@ -3,16 +3,12 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "progression/JiePanel/JiePanelCtrl.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(LockBtnItem)
 
 void LockBtnItem::Start() {
-    Btn = GetComponent<eng::Button>();
-    if (!Btn) return;
-    eng::Ref<LockBtnItem> self = this;
-    Btn->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    Btn = BindOwnButton(*this, &LockBtnItem::OnChick);
 }
 
 void LockBtnItem::OnChick() {

@@ -9,6 +9,7 @@
 #include "player/PlayerTools.h"
 #include "progression/SciencePanel/SciencePanelCtrl.h"
 #include "progression/SciencePanel/SciencePanelManager.h"
+#include "shell/BindButton.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -25,12 +26,7 @@ UiManager& Hub() {
 }  // namespace
 
 void SciencePanelItem::Start() {
-    End = GetComponent<eng::Button>();
-    if (!End) return;
-    eng::Ref<SciencePanelItem> self(this);
-    End->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    End = BindOwnButton(*this, &SciencePanelItem::OnChick);
 }
 
 int* SciencePanelItem::LookSlot(::Archive& record, int type) const {

@@ -3,16 +3,12 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "progression/JiePanel/JiePanelCtrl.h"
+#include "shell/BindButton.h"
 
 ENG_REGISTER(TalentItem)
 
 void TalentItem::Start() {
-    End = GetComponent<eng::Button>();
-    if (!End) return;
-    eng::Ref<TalentItem> self = this;
-    End->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    End = BindOwnButton(*this, &TalentItem::OnChick);
 }
 
 void TalentItem::OnChick() {

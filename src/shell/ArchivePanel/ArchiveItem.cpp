@@ -4,17 +4,13 @@
 #include "platform/ui/Button.h"
 #include "shell/ArchivePanel/ArchivePanelCtrl.h"
 #include "shell/ArchivePanel/ArchivePanelManager.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(ArchiveItem)
 
 void ArchiveItem::Awake() {
-    Btn = GetComponent<eng::Button>();
-    if (!Btn) return;
-    eng::Ref<ArchiveItem> self = this;
-    Btn->AddListener([self] {
-        if (self) self->OnClick();
-    });
+    Btn = BindOwnButton(*this, &ArchiveItem::OnClick);
 }
 
 void ArchiveItem::OnClick() {

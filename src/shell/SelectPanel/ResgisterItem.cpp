@@ -3,6 +3,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shell/BindButton.h"
 #include "shell/DataManager.h"
 #include "shell/SelectServerPanel/SelectServerPanelManager.h"
 #include "shell/SelectServerPanel/SelectServerPanelView.h"
@@ -11,12 +12,7 @@
 ENG_REGISTER(ResgisterItem)
 
 void ResgisterItem::Awake() {
-    btn = GetComponent<eng::Button>();
-    if (!btn) return;
-    eng::Ref<ResgisterItem> self = this;
-    btn->AddListener([self] {
-        if (self) self->Send();
-    });
+    btn = BindOwnButton(*this, &ResgisterItem::Send);
 }
 
 void ResgisterItem::Send() {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 #include "shell/UiManager.h"
 #include "world/FoundPanel/FoundPanelCtrl.h"
 #include "world/FoundPanel/FoundPanelManager.h"
@@ -9,12 +10,7 @@
 ENG_REGISTER(FoundItem)
 
 void FoundItem::Awake() {
-    Btn = GetComponent<eng::Button>();
-    if (!Btn) return;
-    eng::Ref<FoundItem> self = this;
-    Btn->AddListener([self] {
-        if (self) self->OnClick();
-    });
+    Btn = BindOwnButton(*this, &FoundItem::OnClick);
 }
 
 void FoundItem::OnClick() {

@@ -4,6 +4,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
 #include "player/PlayerMoveAi.h"
+#include "shell/BindButton.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
 #include "shell/ToolsSave.h"
@@ -35,12 +36,7 @@ void StopFigure(UiManager& hub) {
 }  // namespace
 
 void MatrixItem::Start() {
-    go = GetComponent<eng::Button>();
-    if (!go) return;
-    eng::Ref<MatrixItem> self = this;
-    go->AddListener([self] {
-        if (self) self->send();
-    });
+    go = BindOwnButton(*this, &MatrixItem::send);
 }
 
 void MatrixItem::send() {

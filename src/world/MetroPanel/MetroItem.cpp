@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerMoveAi.h"
+#include "shell/BindButton.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
 #include "shell/ToolsUi.h"
@@ -38,12 +39,7 @@ bool Reachable(int cid) {
 }  // namespace
 
 void MetroItem::Start() {
-    End = GetComponent<eng::Button>();
-    if (!End) return;
-    eng::Ref<MetroItem> self = this;
-    End->AddListener([self] {
-        if (self) self->OnChick();
-    });
+    End = BindOwnButton(*this, &MetroItem::OnChick);
 }
 
 void MetroItem::FindUI() {

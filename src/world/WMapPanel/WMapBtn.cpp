@@ -2,17 +2,13 @@
 
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "shell/BindButton.h"
 #include "world/WMapPanel/WMapPanelCtrl.h"
 
 ENG_REGISTER(WMapBtn)
 
 void WMapBtn::Start() {
-    go = GetComponent<eng::Button>();
-    if (!go) return;
-    eng::Ref<WMapBtn> self = this;
-    go->AddListener([self] {
-        if (self) self->send();
-    });
+    go = BindOwnButton(*this, &WMapBtn::send);
 }
 
 void WMapBtn::send() {
