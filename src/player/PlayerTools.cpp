@@ -55,4 +55,9 @@ eng::Object* PlayerDz(float x, float y, float z) {
     return figure;
 }
 
+void PlayerHZ() {
+    if (!UiManager::_Instance || !UiManager::_Instance->player) return;  // nothing to rebuild
+    // A standing figure keeps the models it was made with; the gear's models go on a new one.
+}
+
 }  // namespace Tools

@@ -27,6 +27,9 @@ eng::Object* PlayerBody(int str);
 eng::Object* PlayerBack(int str);
 eng::Object* PlayerCar(int str);
 eng::Object* PlayerWeapon(int str, int end);
+// Rebuilds the player figure after a change of its gear. Without a figure nothing happens; a
+// figure keeps the models it was made with, and a change shows on the next one made.
+void PlayerHZ();
 
 // --- the companion figure (UiManager::Mnpc): rebuilds its model, the first child, from the Tool
 // rows at the positions Archive::Clothing, Back, Weapon and Car name, where the old model stood,

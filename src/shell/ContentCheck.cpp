@@ -19,6 +19,7 @@
 #include "platform/scene/Resources.h"
 #include "player/PetContentCheck.h"
 #include "player/TapContentCheck.h"
+#include "progression/GearContentCheck.h"
 #include "progression/ProgressionContentCheck.h"
 #include "progression/TalentContentCheck.h"
 #include "shell/MediaContentCheck.h"
@@ -125,7 +126,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckBuildMenu(tables, assets),
                                              CheckTerrains(assets),
                                              CheckFounding(tables, assets),
-                                             CheckVillage(tables)})
+                                             CheckVillage(tables),
+                                             CheckGearContent(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -20,4 +20,11 @@ public:
     static const Row* FindById(const std::vector<Row>& rows, int id) {
         return FindBy(rows, &Row::Id, id);
     }
+    // The same in a list that may be changed (a save list).
+    template <class Row>
+    static Row* FindById(std::vector<Row>& rows, int id) {
+        for (Row& row : rows)
+            if (row.Id == id) return &row;
+        return nullptr;
+    }
 };

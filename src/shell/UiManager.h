@@ -64,6 +64,9 @@ class MakePanelManager;
 class FarmPanelManager;
 class BuildPanelManager;
 class FoundPanelManager;
+class GatherPanelManager;
+class IntensifyPanelManager;
+class RepairPanelManager;
 namespace eng {
 class Text;
 }
@@ -187,6 +190,12 @@ public:
     eng::Ref<::StudyPanelManager> StudyPanelManager;
     eng::Ref<eng::Object> FoundPanel;
     eng::Ref<::FoundPanelManager> FoundPanelManager;
+    eng::Ref<eng::Object> GatherPanel;
+    eng::Ref<::GatherPanelManager> GatherPanelManager;
+    eng::Ref<eng::Object> IntensifyPanel;
+    eng::Ref<::IntensifyPanelManager> IntensifyPanelManager;
+    eng::Ref<eng::Object> RepairPanel;
+    eng::Ref<::RepairPanelManager> RepairPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -372,8 +381,11 @@ public:
     void InitTalentPanel();  // the talent list
     void InitJiePanel();     // the talent detail
     void InitStudyPanel();
-    void InitBuildPanel();  // the building menu
-    void InitFoundPanel();  // map founding, from the save-slot panel's button
+    void InitBuildPanel();      // the building menu
+    void InitFoundPanel();      // map founding, from the save-slot panel's button
+    void InitGatherPanel();     // the wardrobe, from the profile's gear buttons
+    void InitIntensifyPanel();  // the gear's enhancement, from the profile
+    void InitRepairPanel();     // from the profile; a reopen redraws the chosen piece
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading
@@ -389,7 +401,8 @@ public:
                 InitMainPanel, InitReBuildPanel, InitMakePanel, InitSetPanel, InitAccoutDesPanel,
                 InitRenamePanel, InitInventoryPanel, InitRegisterPanel, InitNewRegPanel,
                 InitFindPanel, InitNewPasswrodPanel, InitSelectPanel, InitSelectServerPanel,
-                InitArchivePanel, InitFoundPanel, Kaif, Kai, Ggao)
+                InitArchivePanel, InitFoundPanel, InitIntensifyPanel, InitRepairPanel, Kaif, Kai,
+                Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

@@ -28,8 +28,8 @@ TEST(ItemContentCheck, ShippedItemsPassAndBrokenReferencesAreNamed) {
     const Case cases[] = {
         {"a name without text", [](DataManager& t) { t.prop[3].NameTX = 99999; },
          "Json/Prop: row 3 names text 99999"},
-        {"an icon row without a picture", [](DataManager& t) { t.prop[4].IconId = 10; },
-         "Json/Prop: row 4 names icon 10"},
+        {"an icon row without a picture", [](DataManager& t) { t.prop[4].IconId = 18; },
+         "Json/Prop: row 4 names icon 18"},
         {"a consumable that gives experience",
          [](DataManager& t) {
              for (::Prop& p : t.prop)

@@ -107,6 +107,8 @@ protected:
         Levels::SetUp();
         DataManager& t = Tables();
         t.weapon.assign(2, ::Weapon{});
+        // Only this fixture's bonus rows, not the shipped gear's.
+        std::erase_if(t.improve, [](const ::Improve& row) { return row.Type >= 1; });
         t.weapon[1].Id = 1;
         t.weapon[1].MinRange = 2;
         t.weapon[1].MaxRange = 6;

@@ -84,7 +84,7 @@ TEST_F(SaveFileTest, WrittenTextIsCompactWithEveryMemberInOrder) {
     EXPECT_NE(archive.find(R"("ByTime":"1998-06-06T06:06:06","Eff":0)"), std::string::npos)
         << archive;
     EXPECT_TRUE(archive.ends_with(
-        R"("Tra":0,"ReBid":1,"RoomId":1,"GearWeapon":0,"GearClothing":4,"GearBack":0})"))
+        R"("Tra":0,"ReBid":1,"RoomId":1,"GearWeapon":0,"GearClothing":4,"GearBack":0,"GearCar":0})"))
         << archive;
 }
 

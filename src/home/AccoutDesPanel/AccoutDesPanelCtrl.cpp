@@ -10,6 +10,8 @@
 #include "platform/scene/Registry.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
+#include "progression/GatherPanel/GatherPanelCtrl.h"
+#include "progression/GatherPanel/GatherPanelManager.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
 #include "shell/ToolsUi.h"
@@ -142,4 +144,12 @@ void AccoutDesPanelCtrl::Head() {
 
 void AccoutDesPanelCtrl::NameRename() {
     if (UiManager::_Instance) UiManager::_Instance->InitRenamePanel();
+}
+
+void AccoutDesPanelCtrl::Particulars(int str) {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return;
+    hub->InitGatherPanel();
+    if (hub->GatherPanelManager && hub->GatherPanelManager->GatherPanelctrl)
+        hub->GatherPanelManager->GatherPanelctrl->Refresh(str);
 }

@@ -33,8 +33,11 @@ public:
     void RefreshItem();
     void Head();
     void NameRename();
+    // A gear button: opens the wardrobe on the kind `str` (1 suits, 2 mounts, 3 pets, 4 back
+    // items, 5 weapons, 6 tools).
+    void Particulars(int str);
 
-    ENG_METHODS(Refresh, Clx, Back, RefreshF, RefreshItem, Head, NameRename)
+    ENG_METHODS(Refresh, Clx, Back, RefreshF, RefreshItem, Head, NameRename, Particulars)
 
     // The badge (0 for "Xkxa" .. 6 for "Xkxg") that holding `quantity` earns.
     static int BadgeFor(int64_t quantity);

@@ -83,11 +83,13 @@ struct Archive {
     int Tra = 0;
     int ReBid = 1;
     int RoomId = 1;  // rooms open
-    // The player figure's own gear, by Weapon, Suit and Back id: what its combat stats count.
-    // Weapon, Clothing and Back above are the companion's look, by Tool position.
+    // The player figure's own gear, by Weapon, Suit, Back and Car id: what its combat stats
+    // count and the wardrobe marks. Weapon, Clothing, Back and Car above are the companion's
+    // look, by Tool position.
     int GearWeapon = 0;
     int GearClothing = 4;
     int GearBack = 0;
+    int GearCar = 0;  // the mount; 0 for none
 
     Archive() = default;
     Archive(std::string name, int wood, int gold, int crystal, float music, float light,
@@ -108,5 +110,5 @@ struct Archive {
                MaxPlayerPower, Attack, Defense, PlaceX, PlaceY, PlaceZ, speed, PlayerSence,
                GridNumber, isMount, ShortcutAGrid, ShortcutBGrid, GuideId, GuidePar, Skill, ByTime,
                Eff, DorN, MaxPile, DjMaxNum, onMet, toMID, Tra, ReBid, RoomId, GearWeapon,
-               GearClothing, GearBack)
+               GearClothing, GearBack, GearCar)
 };
