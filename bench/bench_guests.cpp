@@ -9,6 +9,8 @@
 
 #include "BenchGame.h"
 #include "HomeWithHud.h"
+#include "guests/FamilyAi.h"
+#include "guests/GuestTools.h"
 #include "guests/ShopDeal.h"
 #include "guests/ShopNpcMove.h"
 #include "guests/TuanGo.h"
@@ -170,8 +172,36 @@ struct FullHome : HomeGame {
             done.State = row.Type;
         }
         Open("Main");
+        // Every member recruited and at home, its bed and gazebo built by the chain's steps.
+        for (::MyFamily& member : UiManager::_Instance->playerdata->myfamily) member.state = 1;
+        Tools::MapFamily();
     }
 };
+
+// Sends every member standing at home on its next trip: a free one to work, one back with its
+// product to bed or to its gazebo, in turn.
+int KeepFamilyBusy(eng::Engine& engine) {
+    int walking = 0;
+    for (FamilyAi* ai : engine.scene().FindComponents<FamilyAi>()) {
+        walking += ai->isMove != FamilyAi::kHome;
+        if (ai->isMove != FamilyAi::kHome) continue;
+        for (::MyFamily& member : UiManager::_Instance->playerdata->myfamily) {
+            if (member.Id != ai->FamID) continue;
+            if (member.state == 1) {
+                member = {member.Id, 2, 0, 4, 2};
+                ai->GoWork();
+            } else if (member.state == 2) {
+                member.state = 3;
+                member.buff = member.buff == 1 ? 2 : 1;
+                if (member.buff == 2)
+                    ai->GoYule();
+                else
+                    ai->GoSleep();
+            }
+        }
+    }
+    return walking;
+}
 
 // The pick-ups and the bush, tapped each time they are back, so that their returns and the
 // bush's regrowth are always pending.
@@ -181,19 +211,24 @@ void TapPickUps(eng::Engine& engine) {
             t->OnPointerClick(eng::PointerEvent{});
 }
 
-// One fixed step of the full home (every room, guests arriving) with every tap target's timers
-// running: the pick-ups used up and coming back, the bush regrowing.
+// One fixed step of the full home (every room, guests arriving, the family walking its trips)
+// with every tap target's timers running: the pick-ups used up and coming back, the bush
+// regrowing.
 void BM_FixedStepWithEveryTargetsTimers(benchmark::State& state) {
     FullHome home("taps");
     eng::Engine& engine = *home.engine;
     UiManager::_Instance->PlayerRecord().GridNumber = 1000000000;
-    long long step = 0;
+    long long step = 0, walking = 0;
     for (auto _ : state) {
-        if (step % 50 == 0) TapPickUps(engine);
+        if (step % 50 == 0) {
+            TapPickUps(engine);
+            walking += KeepFamilyBusy(engine);
+        }
         if (++step % kStepsPerTick == 0) SendGuests();
         engine.Frame(eng::Time::fixedDeltaTime());
     }
     state.counters["targets"] = double(engine.scene().FindComponents<TipBuild>().size());
+    state.counters["members_away"] = 50.0 * double(walking) / double(state.iterations());
 }
 BENCHMARK(BM_FixedStepWithEveryTargetsTimers)->Unit(benchmark::kMicrosecond);
 

@@ -13,10 +13,15 @@ const ::Toil* PlayerToolsInteraction(int npcId);
 // an enemy killed) whose Id is `objectId`: every record in progress (State 1) of a type-1 task
 // counting that object gains one, and one that reaches the task's count is ready (State 2).
 void TaskProgress(int objectId);
-// What using the figure's current target opens: a villager's (tag "Npc") task panel, or a seated
-// guest's (tag "ShopNpc") order panel filled with its dish. False, and nothing opened, without a
-// figure or a target of those kinds.
+// What using the figure's current target opens: for a villager (tag "Npc") a family member's
+// entrusting, a recruitable villager's recruiting, a friend's favour dialogue or else the task
+// panel; for a seated guest (tag "ShopNpc") the order panel filled with its dish. False, and
+// nothing opened, without a figure or a target of those kinds.
 bool TalkToTarget();
+// The player figure's current target; nullptr without a figure or a target.
+eng::Object* FigureTarget();
+// The figure targets nothing any more; nothing without a figure.
+void ClearFigureTarget();
 // Makes the player figure for the opening cutscene at (x, y, z) and stores it in the hub.
 eng::Object* PlayerDz(float x, float y, float z);
 

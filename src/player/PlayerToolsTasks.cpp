@@ -1,5 +1,6 @@
 // How the player's work advances the tasks that count finished world objects.
 
+#include "guests/GuestTools.h"
 #include "guests/NpcRequirePanel/NpcRequirePanelCtrl.h"
 #include "guests/NpcRequirePanel/NpcRequirePanelManager.h"
 #include "guests/ShopNpcMove.h"
@@ -23,6 +24,19 @@ void TaskProgress(int objectId) {
     }
 }
 
+eng::Object* FigureTarget() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->player) return nullptr;
+    const PlayerMoveAi* figure = hub->player->GetComponent<PlayerMoveAi>();
+    return figure ? figure->go.get() : nullptr;
+}
+
+void ClearFigureTarget() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || !hub->player) return;
+    if (PlayerMoveAi* figure = hub->player->GetComponent<PlayerMoveAi>()) figure->go = nullptr;
+}
+
 bool TalkToTarget() {
     UiManager* hub = UiManager::_Instance.get();
     if (!hub || !hub->player) return false;
@@ -30,7 +44,9 @@ bool TalkToTarget() {
     if (!figure || !figure->go) return false;
     eng::Object& target = *figure->go;
     if (target.tag() == "Npc") {
-        hub->InitTaskPanel();
+        if (!Tools::OpenEntrusting(target) && !Tools::OpenRecruiting(target) &&
+            !Tools::OpenFavour(target))
+            hub->InitTaskPanel();
         return true;
     }
     const ShopNpcMove* guest = target.GetComponent<ShopNpcMove>();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "guests/FamilyContentCheck.h"
 #include "guests/GuestContentCheck.h"
 #include "guests/TripContentCheck.h"
 #include "guests/VehicleContentCheck.h"
@@ -35,8 +36,7 @@ namespace {
 // that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
 // one takes it out of this list.
 constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Toil",     // gathering: no resource, prey or fishing spot is placed yet
-    "Json/Family"};  // family members and recruiting: no recruitable villager is placed yet
+    "Json/Toil"};  // gathering: no resource, prey or fishing spot is placed yet
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
@@ -127,7 +127,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckTerrains(assets),
                                              CheckFounding(tables, assets),
                                              CheckVillage(tables),
-                                             CheckGearContent(tables, assets)})
+                                             CheckGearContent(tables, assets),
+                                             CheckFriendsAndFamily(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

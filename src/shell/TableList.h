@@ -13,17 +13,18 @@ public:
     // The tables that game code reads, in loading order; the content checker reports each of them
     // that is empty. A test scans src/ for the lists read there and fails when this falls behind.
     static constexpr std::string_view kReadByGame[] = {
-        "Json/Server",    "Json/Object",    "Json/Icon",      "Json/Item",      "Json/Model",
-        "Json/Attribute", "Json/Structure", "Json/Drop",      "Json/Product",   "Json/Map",
-        "Json/MapProp",   "Json/MapPron",   "Json/MapRandom", "Json/Suit",      "Json/Car",
-        "Json/Pet",       "Json/Back",      "Json/Weapon",    "Json/Tool",      "Json/Prop",
-        "Json/Level",     "Json/Convey",    "Json/Toil",      "Json/MakeGroup", "Json/WorldNpc",
-        "Json/Plot",      "Json/Language",  "Json/Drama",     "Json/Matrix",    "Json/MapReB",
-        "Json/Talent",    "Json/Improve",   "Json/AbiType",   "Json/Friend",    "Json/FriendShip",
-        "Json/Guide",     "Json/Inn",       "Json/InnGuest",  "Json/InnOrder",  "Json/InnMenu",
-        "Json/InnWay",    "Json/Letter",    "Json/NiuDan",    "Json/Family",    "Json/WMap",
-        "Json/Study",     "Json/Book",      "Json/Button",    "Json/ItemType",  "Json/ItemKind",
-        "Json/Action",    "Json/Scenery",   "Json/Pedlar",    "Json/Task",      "Json/InnSug"};
+        "Json/Server",    "Json/Object",      "Json/Icon",      "Json/Item",      "Json/Model",
+        "Json/Attribute", "Json/Structure",   "Json/Drop",      "Json/Product",   "Json/Map",
+        "Json/MapProp",   "Json/MapPron",     "Json/MapRandom", "Json/Suit",      "Json/Car",
+        "Json/Pet",       "Json/Back",        "Json/Weapon",    "Json/Tool",      "Json/Prop",
+        "Json/Level",     "Json/Convey",      "Json/Toil",      "Json/MakeGroup", "Json/WorldNpc",
+        "Json/Plot",      "Json/Language",    "Json/Drama",     "Json/Matrix",    "Json/MapReB",
+        "Json/Talent",    "Json/Improve",     "Json/AbiType",   "Json/Friend",    "Json/FriendShip",
+        "Json/Guide",     "Json/Inn",         "Json/InnGuest",  "Json/InnOrder",  "Json/InnMenu",
+        "Json/InnWay",    "Json/Letter",      "Json/NiuDan",    "Json/Family",    "Json/WMap",
+        "Json/Study",     "Json/Book",        "Json/Button",    "Json/ItemType",  "Json/ItemKind",
+        "Json/Action",    "Json/Scenery",     "Json/Pedlar",    "Json/Task",      "Json/InnSug",
+        "Json/FriendAsk", "Json/FriendReply", "Json/Famwork"};
 
     // Calls visit(resource, list) for each table; `Holder` is DataManager or const DataManager.
     template <class Holder, class Visit>

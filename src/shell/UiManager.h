@@ -56,6 +56,9 @@ class WMapPanelManager;
 class MetroPanelManager;
 class MatrixPanelManager;
 class PedlarPanelManager;
+class FavorabilityPanelManager;
+class RecPanelManager;
+class EntPanelManager;
 class SciencePanelManager;
 class TalentPanelManager;
 class JiePanelManager;
@@ -180,6 +183,12 @@ public:
     eng::Ref<::MatrixPanelManager> MatrixPanelManager;
     eng::Ref<eng::Object> PedlarPanel;
     eng::Ref<::PedlarPanelManager> PedlarPanelManager;
+    eng::Ref<eng::Object> FavorabilityPanel;
+    eng::Ref<::FavorabilityPanelManager> FavorabilityPanelManager;
+    eng::Ref<eng::Object> RecPanel;
+    eng::Ref<::RecPanelManager> RecPanelManager;
+    eng::Ref<eng::Object> EntPanel;
+    eng::Ref<::EntPanelManager> EntPanelManager;
     eng::Ref<eng::Object> SciencePanel;
     eng::Ref<::SciencePanelManager> SciencePanelManager;
     eng::Ref<eng::Object> TalentPanel;
@@ -376,6 +385,10 @@ public:
     void InitMetroPanel();       // a station's destinations; its station is set by the caller
     void InitMatrixPanel();      // a teleport circle's destinations
     void InitPedlarPanel();      // the companion's trips, from the HUD, the stable and the signpost
+    // A friend's questions; filled by FavorabilityPanelCtrl::Refresh with the friend's NPC id.
+    void InitFavorabilityPanel();
+    void InitRecPanel();  // a recruitable villager's offer; a reopen redraws it
+    void InitEntPanel();  // a family member's jobs or product; a reopen redraws it
     // The tool collection, from the HUD and the companion's tap; a reopen redraws it.
     void InitSciencePanel();
     void InitTalentPanel();  // the talent list

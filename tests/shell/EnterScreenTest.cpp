@@ -63,4 +63,8 @@ TEST_F(EnterScreen, ASaveFileWithoutTheLocalAccountGetsItWithANewGameInTovek) {
     EXPECT_EQ(slot.AcctonArchive[0].PlayerName, "Tovek");
     EXPECT_EQ(slot.AcctonArchive[0].PlayerSence, "Main");
     EXPECT_EQ(slot.completed.size(), Tables().mapreb.size());
+    // The inn's rooms and the family can be used: one record each, as the slot panel's games.
+    EXPECT_EQ(slot.shopinn.size(), Tables().inn.size());
+    ASSERT_EQ(slot.myfamily.size(), Tables().family.size());
+    EXPECT_EQ(slot.myfamily.front().Id, Tables().family.front().Id);
 }

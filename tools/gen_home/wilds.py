@@ -19,6 +19,13 @@ SPOTS = [
     Spot("MiraGarden", 26, 41, "Mira, who asks for pebbles and clay"),
     Spot("TomRoad", 20, 52, "Tom, walking the road east to x 32, who wants it cleared"),
     Spot("LiaKitchen", 20, 58, "Lia, walking east to x 32, who writes letters for food"),
+    Spot("MiraBakery", 44, 24, "Mira the baker, a friend with questions for the player"),
+    Spot("TobinNetShed", 52, 32, "Old Tobin, a friend, by his nets"),
+    Spot("WrenLookout", 58, 48, "Captain Wren, a friend, on the lookout"),
+    Spot("AdaOffer", 46, 50, "Ada, who joins the family once her bed is built"),
+    Spot("AdaHome", 48, 56, "Ada's home, with her bed and gazebo beside it"),
+    Spot("BoOffer", 51, 13, "Bo, whom the harbour's FamNpc places until he is recruited"),
+    Spot("BoHome", 56, 20, "Bo's home, with his bed and gazebo beside it"),
 ]
 
 

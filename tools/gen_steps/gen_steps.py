@@ -25,6 +25,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "gen_home"))
 import gen_home  # noqa: E402  (the layout: rooms, sites, study points, world objects)
+import gen_family  # noqa: E402  (the family's beds and gazebos on sites of the wilds)
 
 ASSETS = gen_home.ASSETS
 JSON_DIR = os.path.join(ASSETS, "Json")
@@ -57,6 +58,11 @@ NOT_ENOUGH_COINS = 7  # the Language position of the build button's toast
 # found there); a step's row counts the rooms built before it, so every bubble asks for an item
 # the player can find by then.
 DROPS_PER_ROOM, POSITIONAL_DROPS = 4, 40
+
+# The family's beds and gazebos are built by star steps of the garden and the well from this
+# step on, in gen_family's order (a bed before its gazebo), so the chain's star levels and the
+# stations' recipe and tool blocks stay as they were.
+FAMILY_FIRST_STEP = 9
 
 # The step that rebuilds each pick-up site of the layout, once: early, so that each is found
 # while the first rooms open.
@@ -218,6 +224,7 @@ def chain():
             # The machine and its price are the slot's, which a restart gives back.
             entry.update(zip(("ro", "rb"), gen_home.SITE_TARGETS[site]))
         plan[step] = entry
+    family_sites(plan, star_sites)
     # The star levels rise to the top at the chain's last star step.
     stars = [step for step, e in plan.items() if e["kind"] in (TYPE_STAR, TYPE_POINT)]
     for step in stars:
@@ -228,6 +235,26 @@ def chain():
         drops = min(drop_rows, DROPS_PER_ROOM * rooms_built)
         rows.append(row(step, drops=drops, **plan[step]))
     return rows, names
+
+
+def family_sites(plan, star_sites):
+    """Hands the first star steps of the garden and the well from FAMILY_FIRST_STEP on to the
+    family's beds and gazebos: (MapReB list position, world object, name) each."""
+    slots = {row["Id"]: i for i, row in enumerate(read_rows("MapReB"))}
+    language = {row["StrShow"]: row["Id"] for row in read_rows("Language")}
+    sites = []
+    for member in gen_family.FAMILY:
+        for key in ("bed", "relax"):
+            slot, world, _, _ = member[key]
+            words = gen_family.building_title(member, key)
+            if slot not in slots or words not in language:
+                raise SystemExit("run tools/gen_home/gen_family.py first: %s" % words)
+            sites.append((slots[slot], world, language[words]))
+    star_reb = {gen_home.ROOMS + site for site in star_sites}
+    steps = [step for step in sorted(plan) if step >= FAMILY_FIRST_STEP
+             and plan[step]["kind"] == TYPE_STAR and plan[step]["reb"] in star_reb]
+    for step, (reb, world, name) in zip(steps, sites):
+        plan[step].update(reb=reb, model=world, name=name)
 
 
 # --- effect templates

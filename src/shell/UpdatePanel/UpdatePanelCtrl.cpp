@@ -88,6 +88,9 @@ void UpdatePanelCtrl::NewGame(AcctonModel& account, ::Data& slot) {
     // A slot holds exactly one player record; a stale one in an empty slot is replaced.
     slot.AcctonArchive.assign(1, SlotBuilder::NewRecord(slot.DaName, holder));
     SlotBuilder::FillLists(slot, holder);
+    // The inn's rooms and the family as the save-slot panel's games have them: without their
+    // records no guest could sit and no villager could be recruited.
+    SlotBuilder::FillHomeLists(slot, holder);
     Tools::UpdateAttack(slot, holder);  // the tools a new game owns count from the start
     const ::Archive record = slot.AcctonArchive.front();
     Tools::UpdateAccount(account);
@@ -103,6 +106,7 @@ void UpdatePanelCtrl::UpgradeSlot(AcctonModel& account, ::Data& slot) {
     const DataManager& holder = *DataManager::_Instance;
     account.AcctonDataId = slot.Id;
     SlotBuilder::UpgradeLists(slot, holder);
+    SlotBuilder::UpgradeHomeLists(slot, holder);
     // A used slot that lost its player record starts over with a fresh one rather than
     // entering a world with none.
     if (slot.AcctonArchive.empty())
