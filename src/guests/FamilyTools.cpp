@@ -1,9 +1,13 @@
 // Bringing the family into a scene: every recruited member at its home or at work.
 
+#include <string>
+
 #include "guests/FamilyAi.h"
 #include "guests/GuestParts.h"
 #include "guests/GuestTools.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/Object.h"
 #include "shell/DataManager.h"
@@ -66,8 +70,15 @@ void MapFamily() {
         if (!row || record.state > 3 || InScene(record.Id)) continue;
         const glm::vec3 at =
             record.state == 2 ? FamilyAi::kAway : glm::vec3(row->Px, row->Py, row->Pz);
-        eng::Object* body = GenerateTWO(0, row->NpcID, at, 0, static_cast<float>(row->Tr), 0,
-                                        hub->WeaponRig, hub->WeaponLeft, hub->BackObj, 0);
+        // A body whose world object the tables lack is passed over; the others still come.
+        eng::Object* body = nullptr;
+        try {
+            body = GenerateTWO(0, row->NpcID, at, 0, static_cast<float>(row->Tr), 0, hub->WeaponRig,
+                               hub->WeaponLeft, hub->BackObj, 0);
+        } catch (const eng::OutOfRange& e) {
+            eng::Log::Debug("family member " + std::to_string(record.Id) +
+                            " has no body: " + e.what());
+        }
         if (body) GiveRoutine(*body, *row, record, i);
     }
 }

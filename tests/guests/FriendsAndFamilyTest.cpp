@@ -520,6 +520,19 @@ TEST_F(Family, MembersSavedAwayComeBackFromWorkOrGoToRestAtOnce) {
     EXPECT_LT(glm::distance(bo->gameObject()->position(), FamilyAi::kWorkReturn), 1.0f);
 }
 
+TEST_F(Family, AMemberWithoutABodyOrARowIsPassedOverAndTheOthersCome) {
+    EnterHarbour([](::Data& slot) {
+        Rows::FindById(slot.myfamily, kAda)->state = 1;
+        Rows::FindById(slot.myfamily, kBo)->state = 1;
+        slot.myfamily.push_back({77, 1, 0, 0, 0});  // no Family row has it
+    });
+    Rows::FindById(Tables().family, kAda)->NpcID = 999999;
+    Tools::MapFamily();
+    EXPECT_FALSE(Body(kAda));
+    EXPECT_FALSE(Body(77));
+    EXPECT_TRUE(Body(kBo));
+}
+
 TEST_F(Family, ACountdownReachingExactlyZeroWaitsOneMoreStep) {
     EnterHarbour([](::Data& slot) { Rows::FindById(slot.myfamily, kAda)->state = 1; });
     Tools::MapFamily();
