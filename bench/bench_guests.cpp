@@ -165,7 +165,8 @@ BENCHMARK(BM_FixedStepWithTenBubblesSliding)->Unit(benchmark::kMicrosecond);
 struct FullHome : HomeGame {
     explicit FullHome(const std::string& name) : HomeGame(name, 10) {
         ::Data& slot = *UiManager::_Instance->playerdata;
-        SlotBuilder::UpgradeLists(slot, *DataManager::_Instance);  // the pack the pick-ups fill
+        SlotBuilder::UpgradeLists(slot, *DataManager::_Instance);      // the pack the pick-ups fill
+        SlotBuilder::UpgradeHomeLists(slot, *DataManager::_Instance);  // and the family
         for (const ::MapProp& row : DataManager::_Instance->mapprop) {
             ::Completed& done = slot.completed.at(size_t(row.RebId));
             done.Npcid = row.MapId;
