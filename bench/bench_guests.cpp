@@ -1,16 +1,20 @@
-// One fixed step of the home with a full inn: as many guests inside as the inn holds, walking
-// and seated, more arriving from the four tickers and being turned back, and the gift animal
-// running after the view as it switches between two rooms, the companion walking its trip loop
-// round and round with its pet behind. Reported per guest.
-// One fixed step with ten order bubbles sliding into the HUD's row. And an hour of the full home.
+// One fixed step of the home with a full inn: every room open and as many guests inside as its
+// seats hold (the inn's cap at most), walking and seated, more arriving from the four tickers and
+// being turned back, and the gift animal running after the view as it switches between two rooms,
+// the companion walking its trip loop round and round with its pet behind. Reported per guest. One
+// fixed step with ten order bubbles sliding into the HUD's row. And an hour of the full home.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "BenchGame.h"
 #include "HomeWithHud.h"
 #include "guests/FamilyAi.h"
 #include "guests/GuestTools.h"
+#include "guests/Room.h"
 #include "guests/ShopDeal.h"
 #include "guests/ShopNpcMove.h"
 #include "guests/TuanGo.h"
@@ -32,6 +36,7 @@ namespace {
 
 constexpr int kStepsPerTick = 500;  // the tickers send a guest every 10 s
 constexpr int kStepsPerLook = 150;  // the view switches rooms every 3 s
+constexpr int kAllRooms = 10;       // the front hall and the nine guest rooms
 
 void SendGuests() {
     ShopDeal::QiaoNpc();
@@ -80,16 +85,29 @@ TuanGo* WalkTheCompanion(eng::Engine& engine) {
     return companion->Walker();
 }
 
+// The most guests the inn holds at once: the seats of the open rooms that take guests, up to the
+// inn's cap. Guests are sent only to a room with a free seat, so no more get in.
+int InnHolds(const ::Archive& record) {
+    int seats = 0;
+    for (const auto& child : UiManager::_Instance->Broot->children()) {
+        const auto* room = child->GetComponent<::Room>();
+        if (room && room->Type == 1 && std::atoi(child->name().c_str()) < record.RoomId)
+            seats += room->MaxNpc;
+    }
+    return std::min(seats, record.MPp);
+}
+
 int Guests(eng::Engine& engine) {
     return int(engine.scene().FindComponents<ShopNpcMove>().size());
 }
 
 void BM_FixedStepWithAFullInn(benchmark::State& state) {
-    HomeGame home("guests");
+    HomeGame home("guests", kAllRooms);
     eng::Engine& engine = *home.engine;
     const ::Archive& record = UiManager::_Instance->playerdata->AcctonArchive.at(0);
+    const int holds = InnHolds(record);
     // Fill the inn: guests every 2 s until as many are inside as it holds.
-    for (int s = 0; s < 600 * 50 && record.NPp < record.MPp; ++s) {
+    for (int s = 0; s < 600 * 50 && record.NPp < holds; ++s) {
         if (s % 100 == 0) SendGuests();
         engine.Frame(eng::Time::fixedDeltaTime());
     }
@@ -108,6 +126,7 @@ void BM_FixedStepWithAFullInn(benchmark::State& state) {
     guests = (long long)state.iterations() * Guests(engine);
     state.SetItemsProcessed(guests);
     state.counters["inside"] = record.NPp;
+    state.counters["holds"] = holds;
     state.counters["guests"] = Guests(engine);
     state.counters["gift_animal_running"] = double(running) / double(state.iterations());
     state.counters["companion_walking"] = double(walking) / double(state.iterations());
@@ -133,7 +152,7 @@ void BM_AnHourOfTheFullHome(benchmark::State& state) {
         benchmark::Counter(kHour * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["coins_per_game_hour"] = double(earned);
 }
-BENCHMARK(BM_AnHourOfTheFullHome)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnHourOfTheFullHome)->Arg(kAllRooms)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Ten order cards made at once slide down into the ten slots of the HUD's row; a card that has
 // landed is put back at the top, so every measured step moves all ten.
@@ -163,7 +182,7 @@ BENCHMARK(BM_FixedStepWithTenBubblesSliding)->Unit(benchmark::kMicrosecond);
 // Every room open and every build step's model and tap target in place, as a game past the
 // whole chain has them.
 struct FullHome : HomeGame {
-    explicit FullHome(const std::string& name) : HomeGame(name, 10) {
+    explicit FullHome(const std::string& name) : HomeGame(name, kAllRooms) {
         ::Data& slot = *UiManager::_Instance->playerdata;
         SlotBuilder::UpgradeLists(slot, *DataManager::_Instance);      // the pack the pick-ups fill
         SlotBuilder::UpgradeHomeLists(slot, *DataManager::_Instance);  // and the family
