@@ -7,6 +7,7 @@ class BotanyInteraction : public eng::Script {
     ENG_SCRIPT(BotanyInteraction, eng::Script)
 public:
     int Id = 0;
+    int Name = 0;  // Language id of its name label
     int Type = 0;
     int Category = 0;
     int ToilId = 0;
@@ -26,6 +27,6 @@ public:
     // Copies the work rule of the Toil row with Id ToilId; throws when there is none.
     void Init();
 
-    ENG_FIELDS(Id, Type, Category, ToilId, PlantKind, getintid, ResNum)
+    ENG_FIELDS(Id, Name, Type, Category, ToilId, PlantKind, getintid, ResNum)
     ENG_METHODS(Init)
 };

@@ -49,7 +49,6 @@ eng::Object* PlayerDz(float x, float y, float z) {
     figure->SetEulerAngles({0, 45, 0});
     auto* move = figure->GetComponent<PlayerMoveAi>();
     if (!move) move = figure->AddComponent<PlayerMoveAi>();
-    move->Speed = 5;
     AddBody(*figure);
     if (UiManager::_Instance) UiManager::_Instance->player = figure;
     return figure;

@@ -7,6 +7,8 @@ class PreyMoveAi : public eng::Script {
     ENG_SCRIPT(PreyMoveAi, eng::Script)
 public:
     int Id = 0;
+    int Name = 0;  // Language id of its name label
+    int Form = 0;  // 0 alive, otherwise a carcass
     int Type = 0;
     int Category = 0;
     bool PlantKind = false;
@@ -23,6 +25,6 @@ public:
     // Copies the work rule of the Toil row with Id ToilId; throws when there is none.
     void Init();
 
-    ENG_FIELDS(Id, Type, Category, PlantKind, ToilId, ResNum)
+    ENG_FIELDS(Id, Name, Form, Type, Category, PlantKind, ToilId, ResNum)
     ENG_METHODS(Init)
 };

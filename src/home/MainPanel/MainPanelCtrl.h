@@ -112,6 +112,9 @@ public:
     void BuildPanel();
     // Recomputes the combat stats of a riding player.
     void Ride();
+    // The crouch button: dismounts, then crouches or stands the figure in turn, except while a
+    // fishing phase runs or a crouched strike plays; nothing without a figure.
+    void Skill();
 
     // --- hooks the other subsystems call at fixed moments; nothing on the HUD follows them
     void NumRefresh() {}
@@ -144,9 +147,9 @@ public:
     // The HUD's controller in this scene; nullptr without a hub or before the HUD is open.
     static MainPanelCtrl* OfHub();
 
-    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, Sci, WMap, BuildPanel, Ride, ShowMn, Lmap,
-                Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd, AddEp,
-                ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon,
+    ENG_METHODS(Set, PlaAcc, Pac, TaiBtn, Op, Diary, Sci, WMap, BuildPanel, Ride, Skill, ShowMn,
+                Lmap, Rmap, BtnTip, BuBo, BuT, Bu, FreeBu, BtnCD, MxTips, TimeEp, MakeDd, OverDd,
+                AddEp, ProBtn, Back, IsSleep, NumRefresh, Refresh, DiaryR, PackFull, MainPropIcon,
                 Joystick)
 
 private:

@@ -1,5 +1,5 @@
-// The HUD's way into the building menu: the camera goes scripted, the HUD hides and the home
-// enters build mode.
+// The HUD's way into the building menu (the camera goes scripted, the HUD hides and the home
+// enters build mode), its mount and its crouch buttons.
 
 #include "home/BuildPanel/BuildPanelCtrl.h"
 #include "home/BuildPanel/BuildPanelManager.h"
@@ -28,4 +28,14 @@ void MainPanelCtrl::BuildPanel() {
 
 void MainPanelCtrl::Ride() {
     if (Record().Car != 0) Tools::PlayerHurt();
+}
+
+void MainPanelCtrl::Skill() {
+    UiManager& hub = *UiManager::_Instance;
+    auto* figure = hub.player ? hub.player->GetComponent<PlayerMoveAi>() : nullptr;
+    if (!figure) return;
+    if (hub.isplayerMount == 1) Ride();
+    if (fish != 0 || figure->switcher == Switch::Fight_Attack) return;
+    figure->SkillRelease(type);
+    type = !type;
 }

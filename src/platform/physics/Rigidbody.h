@@ -18,7 +18,26 @@ public:
     // Frozen axes as the game's data writes them (position x/y/z, rotation x/y/z); stored only.
     bool freezePosition = false;
     bool freezeRotation = false;
-    ENG_FIELDS(isKinematic, useGravity, freezePosition, freezeRotation)
+    // The same per axis, as bits; SetConstraints keeps the two flags above in step.
+    enum Constraint : int {
+        kFreezePositionX = 2,
+        kFreezePositionY = 4,
+        kFreezePositionZ = 8,
+        kFreezeRotationX = 16,
+        kFreezeRotationY = 32,
+        kFreezeRotationZ = 64,
+        kFreezePosition = 14,
+        kFreezeRotation = 112,
+        kFreezeAll = 126,
+    };
+    int constraints = 0;
+    ENG_FIELDS(isKinematic, useGravity, freezePosition, freezeRotation, constraints)
+
+    void SetConstraints(int bits) {
+        constraints = bits;
+        freezePosition = (bits & kFreezePosition) == kFreezePosition;
+        freezeRotation = (bits & kFreezeRotation) == kFreezeRotation;
+    }
 
     // Moves the object at once; the next fixed step sees it there.
     void MovePosition(const glm::vec3& world);
