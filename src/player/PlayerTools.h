@@ -32,9 +32,24 @@ eng::Object* PlayerBody(int str);
 eng::Object* PlayerBack(int str);
 eng::Object* PlayerCar(int str);
 eng::Object* PlayerWeapon(int str, int end);
-// Rebuilds the player figure after a change of its gear. Without a figure nothing happens; a
-// figure keeps the models it was made with, and a change shows on the next one made.
+// The player figure from the slot in play at (x, y, z), walking or riding as the record saved it,
+// in the gear the record names (GearClothing, GearBack, GearWeapon, GearCar); nullptr without a
+// slot in play. Its combat stats are recomputed and saved.
+eng::Object* PlayerGenerate(float x, float y, float z);
+// Rebuilds the player figure in place after a change of its gear, walking or riding as
+// UiManager::isplayerMount says (any other value only clears it to its template children);
+// nothing without a figure. Nothing is saved.
 void PlayerHZ();
+// What the figure holds: the record's tool (1: empty hands), else its weapon; nothing riding.
+void PlayerHold();
+// Empties both hands of the figure's body.
+void PutDownHold();
+// Empties the hands, then holds the models of the Weapon or Tool row with that Id (1: nothing).
+void HoldWeapon(int weaponId);
+void HoldTool(int toolId);
+// Makes an owned tool the one in hand: 1 when done (0 changes nothing), 0 for a tool the slot
+// does not own or without a slot in play. Nothing is saved and no model changes.
+int PlayerToolCut(int toolId);
 
 // --- the companion figure (UiManager::Mnpc): rebuilds its model, the first child, from the Tool
 // rows at the positions Archive::Clothing, Back, Weapon and Car name, where the old model stood,

@@ -9,9 +9,11 @@
 #include "home/BuildAi.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "player/BotanyInteraction.h"
 #include "player/EnemyMoveAi.h"
 #include "player/ObjectControlManager.h"
@@ -340,6 +342,82 @@ TEST_F(PlayerFigure, TheCrouchButtonTogglesExceptWhileFishingOrStrikingAndNeedsA
     UiManager::_Instance->player = nullptr;
     hud->Skill();
     EXPECT_TRUE(hud->type);
+}
+
+TEST_F(PlayerFigure, TheFigureFromTheSaveWalksOrRidesInItsGearWithItsBodyShown) {
+    Record().speed = 4;
+    Record().GearWeapon = 2;  // the bow reaches 8
+    eng::Object* walker = Tools::PlayerGenerate(10, 2, 10);
+    ASSERT_TRUE(walker);
+    EXPECT_EQ(UiManager::_Instance->player.get(), walker);
+    auto* walking = walker->GetComponent<PlayerMoveAi>();
+    EXPECT_EQ(walking->speed, 5);
+    EXPECT_EQ(Record().speed, 5);
+    eng::Object* body = walker->Find("Body");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->activeInHierarchy());
+    EXPECT_FALSE(body->GetComponent<eng::Animator>()->GetBool("Ride"));
+    engine->RunFrames(1);
+    EXPECT_FALSE(walker->Find("Look"));  // the template's stand-in goes
+    EXPECT_EQ(walker->Find("Find")->GetComponent<eng::SphereCollider>()->radius, 8);
+    EXPECT_EQ(UiManager::_Instance->isplayerMount, 0);
+
+    Record().isMount = true;
+    Record().GearCar = 13;  // the pony runs at 7
+    eng::Object* rider = Tools::PlayerGenerate(12, 2, 10);
+    eng::Object* car = rider->Find("Car");
+    ASSERT_TRUE(car);
+    EXPECT_TRUE(car->activeInHierarchy() && car->GetComponent<PlayerMountAi>());
+    eng::Object* seated = rider->FindDeep("Body");
+    ASSERT_TRUE(seated);
+    EXPECT_NE(seated->parent(), rider);
+    EXPECT_TRUE(seated->GetComponent<eng::Animator>()->GetBool("Ride"));
+    EXPECT_EQ(rider->GetComponent<PlayerMoveAi>()->speed, 7);
+    EXPECT_EQ(rider->Find("Find")->GetComponent<eng::SphereCollider>()->radius, 1);
+    EXPECT_EQ(UiManager::_Instance->isplayerMount, 1);
+
+    // Gear no row names: the figure stands without it and says why.
+    Record().GearCar = 999;
+    eng::Object* bare = Tools::PlayerGenerate(14, 2, 10);
+    EXPECT_FALSE(bare->Find("Car"));
+    EXPECT_EQ(bare->GetComponent<PlayerMoveAi>()->speed, 5);
+    EXPECT_TRUE(eng::Log::Contains("坐骑不存在"));
+    Record().isMount = false;
+    Record().GearClothing = 999;
+    EXPECT_FALSE(Tools::PlayerGenerate(16, 2, 10)->Find("Body"));
+    EXPECT_TRUE(eng::Log::Contains("外装不存在"));
+    EXPECT_FALSE(Record().isMount);
+}
+
+TEST_F(PlayerFigure, ARebuildFollowsTheMountStateAndKeepsOnlyTheTemplatesParts) {
+    eng::Object* built = Tools::PlayerGenerate(10, 2, 10);
+    built->SetPosition({11, 2, 12});
+    UiManager::_Instance->isplayerMount = 2;
+    Tools::PlayerHZ();
+    engine->RunFrames(1);
+    EXPECT_EQ(Record().PlaceZ, 12);
+    std::vector<std::string> left;
+    for (const auto& child : built->children()) left.push_back(child->name());
+    EXPECT_EQ(left, (std::vector<std::string>{"Laser", "Li", "Find"}));
+    Record().GearCar = 14;
+    UiManager::_Instance->isplayerMount = 1;
+    Tools::PlayerHZ();
+    engine->RunFrames(1);
+    EXPECT_TRUE(built->Find("Car"));
+    EXPECT_TRUE(Record().isMount);
+    EXPECT_EQ(built->GetComponent<PlayerMoveAi>()->speed, 6);
+}
+
+TEST_F(PlayerFigure, OnlyAnOwnedToolGoesInHand) {
+    ::Data& slot = *UiManager::_Instance->playerdata;
+    slot.AcctonTool = {{.Id = 5}};
+    Record().Tool = 3;
+    EXPECT_EQ(Tools::PlayerToolCut(0), 1);
+    EXPECT_EQ(Record().Tool, 3);
+    EXPECT_EQ(Tools::PlayerToolCut(6), 0);
+    EXPECT_EQ(Record().Tool, 3);
+    EXPECT_EQ(Tools::PlayerToolCut(5), 1);
+    EXPECT_EQ(Record().Tool, 5);
 }
 
 }  // namespace
