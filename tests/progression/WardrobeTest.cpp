@@ -72,9 +72,8 @@ TEST_F(Wardrobe, SuitsListTheOwnedOnesAndAnotherPickSavesItWithTheAttack) {
     EXPECT_TRUE(Marked(Row(kWorkClothes))) << "the new game's outfit is worn";
     EXPECT_FALSE(Marked(Row(kLeatherVest)));
     EXPECT_EQ(Name(Row(kLeatherVest)), Tools::StrHin(Tables().suit[1].NameTX));
-    EXPECT_EQ(Row(kLeatherVest)->GetComponent<eng::Image>()->sprite,
-              Tools::PlayerAccoutIcon(Tables().suit[1].IconId))
-        << "an outfit's picture is the row's own";
+    EXPECT_EQ(IconOf(Row(kLeatherVest)), Tools::PlayerAccoutIcon(Tables().suit[1].IconId))
+        << "an outfit's picture is beside its name";
     // Not owned: locked, and a tap does nothing.
     EXPECT_EQ(Name(Row(kChainMail)), Tools::StrHin(GatherPanelCtrl::kLockedText));
     EXPECT_EQ(IconOf(Row(kChainMail)), Tools::PlayerAccoutIcon(GatherPanelCtrl::kLockedIcon));

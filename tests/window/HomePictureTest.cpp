@@ -1,8 +1,6 @@
 // The home in a real window under Xvfb, from a save past the opening cutscene: the game is
 // started, the enter button pressed, the home loaded, and the screenshot must show the HUD's
 // pictures (the coin beside the coins, the hammer on the Build button), not flat labels.
-#include <set>
-
 #include "window/SavedGameShot.h"
 
 namespace {
@@ -16,16 +14,6 @@ struct Box {
 };
 constexpr Box kCoin{"the coin counter's coin", 34, 34, 70, 69};
 constexpr Box kBuildIcon{"the Build button's icon", 563, 612, 593, 642};
-
-int ColoursIn(const xvfb::Picture& p, const Box& b) {
-    std::set<uint32_t> seen;
-    for (int y = b.top; y < b.bottom; ++y)
-        for (int x = b.left; x < b.right; ++x) {
-            const unsigned char* c = p.At(x, y);
-            seen.insert(uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2]);
-        }
-    return int(seen.size());
-}
 
 TEST(HomePicture, TheHudShowsPicturesForTheCoinsAndItsButtons) {
     if (!xvfb::Available()) GTEST_SKIP() << "Xvfb cannot start here: the home is not checked";
@@ -41,7 +29,7 @@ TEST(HomePicture, TheHudShowsPicturesForTheCoinsAndItsButtons) {
     for (const Box& box : {kCoin, kBuildIcon}) {
         SCOPED_TRACE(box.name);
         // A picture has shading and edges: dozens of colours where a label has two or three.
-        EXPECT_GT(ColoursIn(p, box), 40);
+        EXPECT_GT(xvfb::ColoursIn(p, box.left, box.top, box.right, box.bottom), 40);
     }
     int gold = 0;
     for (int y = kCoin.top; y < kCoin.bottom; ++y)

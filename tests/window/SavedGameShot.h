@@ -62,16 +62,17 @@ public:
 
     std::filesystem::path data() const { return dir_ / "data"; }
 
-    // Plays `script` on the saved game in a window; the screenshot, or no pixels (with the
-    // failure reported) when the game failed or left no 1280 x 720 picture.
-    Picture Play(const std::string& script) const {
+    // Plays `script` on the saved game in a window, with the game's further `options` (such as
+    // its clock); the screenshot, or no pixels (with the failure reported) when the game failed
+    // or left no 1280 x 720 picture.
+    Picture Play(const std::string& script, const std::string& options = "") const {
         const std::filesystem::path play = dir_ / (name_ + ".play");
         const std::filesystem::path shot = dir_ / (name_ + ".png");
         const std::filesystem::path out = dir_ / "out.txt";
         std::ofstream(play) << script;
         const int code = RunGame("--assets " + Quoted(HOMESTEAD_ASSETS_DIR) + " --data-dir " +
                                      Quoted(data()) + " --play " + Quoted(play) + " --screenshot " +
-                                     Quoted(shot) + " --seconds 1",
+                                     Quoted(shot) + " --seconds 1 " + options,
                                  out);
         Picture p;
         if (code != 0) {

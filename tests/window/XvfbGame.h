@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace xvfb {
@@ -19,6 +20,18 @@ struct Picture {
     std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
     const unsigned char* At(int x, int y) const { return pixels.get() + (y * width + x) * 3; }
 };
+
+// How many colours the rectangle from (left, top) to (right, bottom), those excluded, holds: a
+// picture has shading and edges, dozens of colours where a label or a plain area has a few.
+inline int ColoursIn(const Picture& p, int left, int top, int right, int bottom) {
+    std::set<uint32_t> seen;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const unsigned char* c = p.At(x, y);
+            seen.insert(uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2]);
+        }
+    return int(seen.size());
+}
 
 inline Picture Load(const std::filesystem::path& file) {
     Picture p;

@@ -112,11 +112,11 @@ void GatherPanelCtrl::Cancel() {
 }
 
 template <class Row>
-void GatherPanelCtrl::List(int number, int kind, const std::vector<Row>& rows, bool onRoot) {
-    for (const Row& row : rows) AddRow(number, kind, row.Id, row.NameTX, row.IconId, onRoot);
+void GatherPanelCtrl::List(int number, int kind, const std::vector<Row>& rows, bool plain) {
+    for (const Row& row : rows) AddRow(number, kind, row.Id, row.NameTX, row.IconId, plain);
 }
 
-void GatherPanelCtrl::AddRow(int number, int kind, int id, int name, int iconId, bool onRoot) {
+void GatherPanelCtrl::AddRow(int number, int kind, int id, int name, int iconId, bool plain) {
     UiManager& hub = Hub();
     const Ownership owned = Owns(*hub.playerdata, kind, id);
     if (owned == Ownership::None) return;
@@ -135,9 +135,11 @@ void GatherPanelCtrl::AddRow(int number, int kind, int id, int name, int iconId,
         return;
     }
     // The mounts and pets show they are free to use; the rest is plain.
-    item->stade = onRoot ? 0 : 2;
+    item->stade = plain ? 0 : 2;
     Tools::SetLabel(row, Tools::StrHin(name));
-    ShowIcon(onRoot ? row : row->Find("Icon"), iconId);
+    // The picture goes in "Icon" for every kind: on the row's own image it would hide the
+    // row and sit under the name.
+    ShowIcon(row->Find("Icon"), iconId);
     if (eng::Object* mark = row->Find("Image"))
         mark->SetActive(WornField(hub.PlayerRecord(), kind) == id);
 }

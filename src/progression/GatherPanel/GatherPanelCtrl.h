@@ -52,9 +52,9 @@ public:
 
 private:
     GatherPanelView* View() const;
-    // One row of the table row `id`; a usable piece shows `name` and, on the row's own image
-    // (`onRoot`) or on its "Icon", the icon `iconId`.
-    void AddRow(int number, int kind, int id, int name, int iconId, bool onRoot);
+    // One row of the table row `id`; a usable piece shows `name` and, on its "Icon" beside the
+    // name, the icon `iconId`; a `plain` one (outfits, backs, weapons, tools) is not marked free.
+    void AddRow(int number, int kind, int id, int name, int iconId, bool plain);
     template <class Row>
-    void List(int number, int kind, const std::vector<Row>& rows, bool onRoot);
+    void List(int number, int kind, const std::vector<Row>& rows, bool plain);
 };
