@@ -191,7 +191,7 @@ def hidden(tree):
 
 def gather_templates():
     panel = card("GatherPanel", (700, 600), "Wardrobe", [
-        button("BackBtn", (320, 270), (70, 70), GREY, "X"),
+        button("BackBtn", (310, 260), (70, 70), GREY, "X"),
         scroll("Scroll View", (0, -30), (640, 480))])
     row = node("GatherItem", [rect((0, 0), (600, 72)),
                               {"type": "Image", "color": [0.98, 0.95, 0.85, 1]},
@@ -299,17 +299,23 @@ def profile_gear():
     with open(file, encoding="utf-8") as f:
         tree = json.load(f)
     bg = next(c for c in tree["children"] if c["name"] == "Bg")
-    buttons = [button(name, (0, 245 - 70 * k), (110, 60), [0.98, 0.95, 0.85, 1], words,
+    # One row of eight across the free band of the card, between the titles and the lists.
+    def at(k):
+        return (-434 + 124 * k, 0)
+
+    buttons = [button(name, at(k), (112, 60), [0.98, 0.95, 0.85, 1], words,
                       {"target": "Canvas/" + PROFILE, "method": "Particulars",
                        "argument": str(kind)})
                for k, (name, kind, words) in enumerate(GEAR_KINDS)]
+    for press in buttons:
+        press["children"][0]["scripts"][1]["fontSize"] = 24
     for k, (name, sprite, opener) in enumerate([("Intensify", "Hud/Upgrade", "InitIntensifyPanel"),
                                                 ("Repair", "Hud/Repair", "InitRepairPanel")]):
-        press = button(name, (0, 245 - 70 * (6 + k)), (110, 60), [1, 1, 1, 1], "",
+        press = button(name, at(6 + k), (112, 60), [1, 1, 1, 1], "",
                        {"target": "UiManager", "method": opener})
         press["scripts"][1]["sprite"] = sprite
         buttons.append(press)
-    gear = node("Gear", [rect((578, 0), (110, 580))], buttons)
+    gear = node("Gear", [rect((0, 15), (980, 60))], buttons)
     bg["children"] = [c for c in bg["children"] if c["name"] != "Gear"] + [gear]
     with open(file, "w", encoding="utf-8") as out:
         out.write(json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
