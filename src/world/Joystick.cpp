@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/PointerEvent.h"
+#include "player/PlayerMoveAi.h"
 #include "shell/UiManager.h"
 
 ENG_REGISTER(Joystick)
@@ -22,6 +23,7 @@ void Joystick::OnPointerDown(const eng::PointerEvent& event) {
     if (eng::Object* bg = backGround.get())
         bg->SetPosition({event.position.x, event.position.y, bg->position().z});
     isDraging_ = true;
+    if (PlayerMoveAi* figure = Linked()) figure->Yd();
 }
 
 void Joystick::OnDrag(const eng::PointerEvent& event) {
@@ -51,6 +53,13 @@ void Joystick::OnPointerUp(const eng::PointerEvent&) {
     if (eng::Object* knob = handle.get()) knob->SetLocalPosition({0, 0, 0});
     StopFigure();
     isDraging_ = false;
+    if (PlayerMoveAi* figure = Linked()) figure->Dj();
+}
+
+PlayerMoveAi* Joystick::Linked() const {
+    UiManager* hub = UiManager::_Instance.get();
+    auto* figure = hub && hub->player ? hub->player->GetComponent<PlayerMoveAi>() : nullptr;
+    return figure && figure->end.get() == this ? figure : nullptr;
 }
 
 void Joystick::StopFigure() {

@@ -9,6 +9,8 @@
 #include "platform/scene/Script.h"
 #include "platform/ui/ValueEvent.h"
 
+class PlayerMoveAi;
+
 class Joystick : public eng::Script {
     ENG_SCRIPT(Joystick, eng::Script)
 public:
@@ -38,5 +40,7 @@ public:
 
 private:
     void StopFigure();
+    // The figure this stick drives (its `end`), or nullptr.
+    PlayerMoveAi* Linked() const;
     bool isDraging_ = false;
 };

@@ -175,9 +175,20 @@ void PlaceTraveller(const glm::vec3& at) {
     UiManager& hub = Hub();
     if (eng::Object* figure = hub.player.get()) {
         figure->SetPosition(at);
+        if (auto* mover = figure->GetComponent<PlayerMoveAi>()) mover->isBusy = false;
+        RigOverFigure();
     } else if (eng::Object* rig = hub.MGC.get()) {
         rig->SetPosition({at.x, rig->position().y, at.z});
     }
+}
+
+void RigOverFigure() {
+    UiManager& hub = Hub();
+    eng::Object* figure = hub.player.get();
+    eng::Object* rig = hub.MGC.get();
+    if (!figure || !rig) return;
+    const glm::vec3 at = figure->position();
+    rig->SetPosition({at.x, rig->position().y, at.z});
 }
 
 }  // namespace Tools

@@ -39,6 +39,9 @@ bool SceneCanOpen(const std::string& scene, bool tell);
 // The open scene's name.
 const std::string& OpenSceneName();
 // Puts what travel moves within a scene at `at`: the player figure, or else the camera rig.
+// A figure moved so is free again (no clip ends the step through the circle) and the rig follows.
 void PlaceTraveller(const glm::vec3& at);
+// The camera rig over the player figure (its height kept); nothing without either.
+void RigOverFigure();
 
 }  // namespace Tools

@@ -22,6 +22,10 @@ constexpr int kToHarbour = 26;  // the harbour circle's Matrix id
 class Circles : public TravelFixture {
 public:  // the cases' set-up lambdas reach the fixture
     void TapCircle() { Slotted(kHomeCircle)->GetComponent<TransportTap>()->Circle(); }
+    // The wilds' circles (one per spot, always offered) left out, so the list holds the maps'.
+    void OnlyMapCircles() {
+        std::erase_if(Tables().matrix, [](const ::Matrix& m) { return m.Id > kToHarbour; });
+    }
     eng::Object* List() { return Hub().MatrixPanel->Find("Bg/Content"); }
     std::vector<std::string> Rows() {
         std::vector<std::string> names;
@@ -36,6 +40,7 @@ public:  // the cases' set-up lambdas reach the fixture
 
 TEST_F(Circles, TheListLeavesOutItsOwnCircleTheUnlockStepsAndUnrebuiltOnes) {
     Enter();
+    OnlyMapCircles();
     TapCircle();
     ASSERT_TRUE(Hub().MatrixPanel->activeSelf());
     EXPECT_EQ(Hub().MatrixPanelManager->MatrixPanelctrl->NpcID, 7006);
@@ -80,6 +85,7 @@ TEST_F(Circles, ATeleportPaysItsEnergyOnlyWhenItCanGo) {
         TearDown();
         SetUp();
         Enter();
+        OnlyMapCircles();
         Record().PlayerPower = c.energy;
         c.setUp(*this);
         TapCircle();

@@ -1,0 +1,49 @@
+#include "player/CampPanel.h"
+
+#include "guests/GuestTools.h"
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Registry.h"
+#include "player/PlayerMoveAi.h"
+#include "player/PlayerTools.h"
+#include "shell/UiManager.h"
+#include "world/Joystick.h"
+#include "world/TravelTools.h"
+
+ENG_REGISTER(CampPanel)
+
+namespace {
+
+PlayerMoveAi* Figure() {
+    UiManager* hub = UiManager::_Instance.get();
+    return hub && hub->player ? hub->player->GetComponent<PlayerMoveAi>() : nullptr;
+}
+
+}  // namespace
+
+void CampPanel::Out() {
+    UiManager* hub = UiManager::_Instance.get();
+    if (!hub || hub->player) return;
+    eng::Object* marker = eng::CurrentScene().Find(kMarker);
+    if (!marker) return;
+    const glm::vec3 at = marker->position();
+    eng::Object* figure = Tools::PlayerGenerate(at.x, at.y, at.z);
+    if (!figure) return;
+    if (auto* move = figure->GetComponent<PlayerMoveAi>())
+        move->end = gameObject()->FindComponent<::Joystick>("Bg/Stick");
+    Tools::MapFamily();
+    Tools::RigOverFigure();
+}
+
+void CampPanel::Find() {
+    if (PlayerMoveAi* figure = Figure()) figure->FindEB();
+}
+
+void CampPanel::Use() {
+    if (Figure()) Tools::TalkToTarget();
+}
+
+void CampPanel::Crouch() {
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Skill();
+}

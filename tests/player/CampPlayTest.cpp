@@ -1,0 +1,112 @@
+// The Harbour's camp as the player meets it: the figure brought out of the save, its stick, its
+// look at what stands under it, crouching, a circle to a villager and the panel it opens there,
+// and the place saved half a minute later.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/HeadlessRunner.h"
+#include "app/PlayScript.h"
+#include "common/GameFixture.h"
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/ui/PointerEvent.h"
+#include "player/PlayerMoveAi.h"
+#include "shell/SlotBuilder.h"
+#include "world/Joystick.h"
+#include "world/MatrixPanel/MatrixItem.h"
+
+namespace {
+
+class Camp : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        ::Data& slot = StartWithSlot();
+        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
+        SlotBuilder::FillLists(slot, Tables());
+        slot.AcctonArchive[0].Kqlx = 0;
+        slot.AcctonArchive[0].PlayerPower = 20;
+        ASSERT_TRUE(engine->scenes().LoadScene("Map201"));
+        engine->RunFrames(2);
+    }
+    int Play(const std::string& script) {
+        std::string error;
+        auto commands = ParsePlayScript(script, &error);
+        EXPECT_TRUE(commands) << error;
+        HeadlessRunner runner(*engine, log);
+        const int failed = runner.Play(commands.value_or(std::vector<PlayCommand>{}));
+        if (failed)
+            for (const auto& line : eng::Log::Lines()) log << line << "\n";
+        return failed;
+    }
+    int Players() {
+        int n = 0;
+        for (const auto& root : engine->scene().roots()) n += root->name() == "Player";
+        return n;
+    }
+    PlayerMoveAi* Move() {
+        eng::Object* figure = UiManager::_Instance->player.get();
+        return figure ? figure->GetComponent<PlayerMoveAi>() : nullptr;
+    }
+    std::ostringstream log;
+};
+
+TEST_F(Camp, WithoutAFigureTheCampsButtonsDoNothing) {
+    EXPECT_EQ(Play("tap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Use\ntap Canvas/Camp/Bg/Crouch\n"
+                   "drag Canvas/Camp/Bg/Stick Canvas/Camp/Bg/Out 0.3\n"),
+              0)
+        << log.str();
+    EXPECT_EQ(Players(), 0);
+    EXPECT_TRUE(MainPanelCtrl::OfHub()->type);
+    EXPECT_FALSE(MainPanelCtrl::OfHub()->isMove);
+}
+
+TEST_F(Camp, TheFigureComesOutLooksCrouchesTravelsAndTalks) {
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Out\ntap Canvas/Camp/Bg/Out\nframes 2\n"), 0) << log.str();
+    EXPECT_EQ(Players(), 1);
+    PlayerMoveAi* move = Move();
+    ASSERT_TRUE(move);
+    eng::Object& figure = *move->gameObject();
+    eng::Object* body = figure.Find("Body");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->activeInHierarchy());
+    const glm::vec3 camp = engine->scene().Find("CampMarker")->position();
+    EXPECT_EQ(figure.position(), camp);
+    auto* animator = body->GetComponent<eng::Animator>();
+
+    // The stick starts and stops the figure; nothing of ours walks it.
+    auto* stick = engine->scene().Find("Canvas/Camp/Bg/Stick")->GetComponent<Joystick>();
+    stick->OnPointerDown({});
+    EXPECT_EQ(animator->GetFloat("Speed"), 5);
+    stick->OnPointerUp({});
+    EXPECT_EQ(animator->GetFloat("Speed"), 0);
+    EXPECT_EQ(figure.position(), camp);
+
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Find\n"), 0) << log.str();
+    EXPECT_EQ(move->go.get(), engine->scene().Find("CampHut"));
+    EXPECT_EQ(MainPanelCtrl::OfHub()->Opt, 5);
+
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Crouch\n"), 0);
+    EXPECT_EQ(move->speed, 2);
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Crouch\n"), 0);
+    EXPECT_EQ(move->speed, 5);
+
+    // The first spot's circle: Mira's garden, for one energy; the figure is free there.
+    auto* circle = engine->scene().CreateObject("Circle")->AddComponent<MatrixItem>();
+    circle->ID = 27;
+    circle->send();
+    EXPECT_EQ(UiManager::_Instance->PlayerRecord().PlayerPower, 19);
+    EXPECT_FALSE(move->isBusy);
+    EXPECT_EQ(figure.position(), glm::vec3(27, 2, 41));
+    ASSERT_EQ(Play("frames 2\ntap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Use\n"), 0) << log.str();
+    ASSERT_TRUE(move->go);
+    EXPECT_EQ(move->go->tag(), "Npc") << move->go->name();
+    ASSERT_EQ(Play("until Canvas/TaskPanel active true 2\nwait 31\n"), 0) << log.str();
+    const ::Archive saved = FileAccounts().at(0).AcctonData.at(0).AcctonArchive.at(0);
+    EXPECT_EQ(saved.PlaceX, 27);
+    EXPECT_EQ(saved.PlaceZ, 41);
+}
+
+}  // namespace
