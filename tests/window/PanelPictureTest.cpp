@@ -53,6 +53,10 @@ const PanelCase kCases[] = {
      "tap BuildD/Build\nwait 0.5\nexpect Canvas/MailBoxPanel active true\n"
      "expect Canvas/MailBoxPanel/Bg/Mail/MailItem/State text New\n",
      {320, 50, 960, 670}, {150, 70, 78, 1, true}, {400, 880}, {}},
+    // The profile's gear buttons: one row of labels, then the pictures of enhancement and repair.
+    {"profile", "gear.save.json",
+     "tap Canvas/MainPanel/Bg/PlayerBtn\nwait 0.5\nexpect Canvas/AccoutDesPanel active true\n",
+     {120, 50, 1160, 670}, {315, 60, 70, 1, false}, {150, 890}, {922, 978}},
     {"wardrobe", "gear.save.json",
      "tap Canvas/MainPanel/Bg/PlayerBtn\ntap Canvas/AccoutDesPanel/Bg/Gear/Suit\nwait 0.5\n"
      "expect Canvas/GatherPanel active true\n",
