@@ -79,7 +79,9 @@ void GcMove::MaxMove(int t) {
     Zmax = wide ? 126 : 116;
 }
 
+// While the player figure stands, a finger on its stick would swipe the rooms: none switch.
 void GcMove::JudgeSwipe(std::span<const RigTouch> touches) {
+    if (UiManager::_Instance && UiManager::_Instance->player) return;
     if (touches.size() != 1) return;
     const RigTouch& touch = touches.front();
     switch (touch.phase) {

@@ -91,6 +91,13 @@ TEST_F(Rig, AQuickHorizontalSwipeSwitchesRoomsFromBuildStepNine) {
             EXPECT_FLOAT_EQ(rig.gameObject()->position().x, room.PositionX) << c.what;
         }
     }
+    // With the player figure out, a swipe that would switch switches nothing.
+    record.ShortcutAGrid = 0;
+    UiManager::_Instance->player = engine->scene().CreateObject("Player");
+    TheRig().JudgeSwipe(std::vector<RigTouch>{{P::Began, a}});
+    TheRig().JudgeSwipe(std::vector<RigTouch>{{P::Moved, a + glm::vec2(80, 0)}});
+    TheRig().JudgeSwipe(std::vector<RigTouch>{{P::Ended, a}});
+    EXPECT_EQ(record.ShortcutAGrid, 0);
 }
 
 TEST_F(Rig, ScriptedSwipesReachTheRigThroughTheInput) {
