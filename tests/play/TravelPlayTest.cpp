@@ -17,21 +17,34 @@ namespace {
 
 const std::string kData = HOMESTEAD_TEST_DATA;
 
-TEST(TravelInPlay, FlightMetroCircleBoatAndShip) {
-    const fs::path data =
-        fs::temp_directory_path() / ("homestead-travel-" + std::to_string(::getpid()));
+// Plays SCRIPT from the travel save in a data folder of its own; returns what the run printed.
+std::string PlayFromTheTravelSave(const fs::path& data, const std::string& script) {
     fs::remove_all(data);
     Tools::AccountStr.clear();
     std::string error;
     auto cl = CommandLine::Parse(
         {"--headless", "--seed", "3", "--data-dir", data.string(), "--clock", "2026-12-27T11:00:00",
-         "--seconds", "0", "--play", kData + "/travel.play", "--save", kData + "/travel.save.json"},
+         "--seconds", "0", "--play", kData + "/" + script, "--save", kData + "/travel.save.json"},
         &error);
-    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl) << error;
+    if (!cl) return {};
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadless(*cl, out, err), 0) << out.str() << err.str();
     Tools::AccountStr.clear();
-    const std::string played = out.str();
+    return out.str();
+}
+
+::Data SavedSlot(const fs::path& data) {
+    auto text = AccountFile::ReadText(data / "Accout.txt");
+    auto accounts = AccountFile::Parse(text.text);
+    EXPECT_TRUE(accounts);
+    return accounts ? accounts->at(0).AcctonData.at(0) : ::Data{};
+}
+
+TEST(TravelInPlay, FlightMetroCircleBoatAndShip) {
+    const fs::path data =
+        fs::temp_directory_path() / ("homestead-travel-" + std::to_string(::getpid()));
+    const std::string played = PlayFromTheTravelSave(data, "travel.play");
     // The scenes in the order travel opened them.
     size_t at = 0;
     for (const char* scene : {"scene: Main", "scene: Map201", "scene: Main", "scene: Map201"}) {
@@ -39,16 +52,28 @@ TEST(TravelInPlay, FlightMetroCircleBoatAndShip) {
         ASSERT_NE(at, std::string::npos) << scene << " in turn\n" << played;
         ++at;
     }
-    auto text = AccountFile::ReadText(data / "Accout.txt");
-    auto accounts = AccountFile::Parse(text.text);
-    ASSERT_TRUE(accounts);
-    const ::Data& slot = accounts->at(0).AcctonData.at(0);
+    const ::Data slot = SavedSlot(data);
     const ::Archive& record = slot.AcctonArchive.at(0);
     EXPECT_EQ(record.PlayerSence, "Map201");
     EXPECT_EQ(slot.AcctonProp.at(251).Quantity, 2) << "one ticket for the flight";
     EXPECT_EQ(record.Gold, 13) << "the fare of 5 and one salvo of 2";
     EXPECT_EQ(record.PlayerPower, 40) << "the circle's 10";
     EXPECT_EQ(record.onMet, 0);
+    fs::remove_all(data);
+}
+
+// The wilds as a player meets them: the camp brings the figure out of the save, a circle takes
+// it to a villager whose tasks it opens, its place is saved (the script checks the file then),
+// and the flight home leaves no figure.
+TEST(TravelInPlay, TheFigureComesOutAtTheCampTravelsToAVillagerAndStaysInTheWilds) {
+    const fs::path data =
+        fs::temp_directory_path() / ("homestead-wilds-" + std::to_string(::getpid()));
+    const std::string played = PlayFromTheTravelSave(data, "wilds.play");
+    EXPECT_NE(played.find("scene: Map201"), std::string::npos) << played;
+    const ::Data slot = SavedSlot(data);
+    const ::Archive& record = slot.AcctonArchive.at(0);
+    EXPECT_EQ(record.PlayerSence, "Main");
+    EXPECT_EQ(record.PlayerPower, 49) << "the circle's one energy";
     fs::remove_all(data);
 }
 
