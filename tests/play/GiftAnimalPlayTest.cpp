@@ -44,6 +44,16 @@ PlayedGame::Files SavedHome() {
     return files;
 }
 
+// Guests go on paying in the frames a tap takes, and where their payments fall depends on how
+// long the video stand-in stays open, so a guest's coins may land between the reading before the
+// tap and the save. The file then holds the gift on top of the reading, and at most what the
+// balance had grown to once the tap was done.
+void ExpectPaidBetween(int64_t before, int64_t saved, int64_t after, int64_t gift) {
+    EXPECT_GE(saved, before + gift) << "the gift is in the file";
+    EXPECT_LE(saved, after) << "nothing beyond what the game holds";
+    EXPECT_LT(after - before - gift, gift) << "guests paid less than the gift in those frames";
+}
+
 struct Gift {
     int items[3][2];  // item, count
     int coins;
@@ -147,7 +157,7 @@ TEST_F(GiftAnimalPlay, TheVisitorsGiftIsTakenOnceThenTenTimesAndTheDiaryRaisesTh
     const ::Data saved = FileSlot();
     for (const auto& [item, count] : held)
         EXPECT_EQ(saved.AcctonProp.at(size_t(item)).Quantity, count) << item;
-    EXPECT_EQ(saved.AcctonArchive.at(0).Bo, coins + once.coins);
+    ExpectPaidBetween(coins, saved.AcctonArchive.at(0).Bo, Slot().AcctonArchive[0].Bo, once.coins);
     EXPECT_EQ(Animal().GetComponent<PetMove>()->mo, PetMove::kLeaving);
 
     // Three minutes after it has gone the next visit comes; its gift ten times for a video.
@@ -173,5 +183,6 @@ TEST_F(GiftAnimalPlay, TheVisitorsGiftIsTakenOnceThenTenTimesAndTheDiaryRaisesTh
     const ::Data paid = FileSlot();
     for (const auto& [item, count] : held10)
         EXPECT_EQ(paid.AcctonProp.at(size_t(item)).Quantity, count) << item;
-    EXPECT_EQ(paid.AcctonArchive.at(0).Bo, coins10 + 10 * tenfold.coins);
+    ExpectPaidBetween(coins10, paid.AcctonArchive.at(0).Bo, Slot().AcctonArchive[0].Bo,
+                      10 * tenfold.coins);
 }
