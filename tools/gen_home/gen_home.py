@@ -256,6 +256,20 @@ def body(name, children, scripts=None, tag=None):
     return node
 
 
+def bones(hands_at=(0.45, 1.0, 0), back_at=(0, 1.1, -0.4)):
+    """The bone chain a figure's body hangs its held models and back item on: the paths the hub
+    names (character/bone_crotch/bone_body/...), the hands at either side, the back behind."""
+    def arm(side, x):
+        node = {"name": "hang_arm_" + side, "position": [x, 0, 0]}
+        for i in (4, 3, 2, 1):
+            node = {"name": "bone_arm_%s_%02d" % (side, i), "children": [node]}
+        return node
+    trunk = {"name": "bone_body", "position": [0, hands_at[1], 0], "children": [
+        arm("right", hands_at[0]), arm("left", -hands_at[0]),
+        {"name": "hang_back", "position": [back_at[0], back_at[1] - hands_at[1], back_at[2]]}]}
+    return {"name": "character", "children": [{"name": "bone_crotch", "children": [trunk]}]}
+
+
 def tap_area(size, y=None):
     """The box a tap on a world object hits: `size` standing on the object's ground."""
     return {"type": "BoxCollider", "size": list(size),
@@ -386,7 +400,7 @@ def templates():
             shape("sphere", (0.55, 0.55, 0.55), (0.95, 0.8, 0.65), (0, 1.55, 0), "Head")]}]}
     t["Player/Player001"] = body("Player001", [
         shape("cylinder", (0.7, 1.3, 0.7), (0.8, 0.35, 0.25), (0, 0.65, 0), "Coat"),
-        shape("sphere", (0.55, 0.55, 0.55), (0.95, 0.8, 0.65), (0, 1.55, 0), "Head")])
+        shape("sphere", (0.55, 0.55, 0.55), (0.95, 0.8, 0.65), (0, 1.55, 0), "Head"), bones()])
     # The warning ring under creatures; its colour is set per creature.
     t["Npc/JingJie"] = {"name": "JingJie", "scripts": [
         {"type": "Shape", "kind": "cylinder", "sizeX": 1, "sizeY": 0.02, "sizeZ": 1,
