@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SaveFixture.h"
 #include "common/PlayedGame.h"
 #include "guests/PedlarPanel/PedlarPanelManager.h"
 #include "guests/PedlarPanel/PedlarPanelView.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/ui/Text.h"
+#include "play/SavedGameFiles.h"
 #include "player/MrNpc.h"
 #include "progression/SciencePanel/SciencePanelItem.h"
 #include "progression/SciencePanel/SciencePanelManager.h"
@@ -32,30 +32,6 @@ const std::string kEnter =
     "include " + kPlays + "enter.play\ninclude " + kPlays + "past-opening.play\n";
 const char* kBack = "Canvas/Ts/Bg/Text text Your companion is back with the loot!";
 constexpr int kLeatherVest = 5;
-
-PlayedGame::Files FilesIn(const fs::path& dir) {
-    PlayedGame::Files files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_regular_file() || entry.path().filename().string().rfind("Accout", 0) != 0)
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.push_back({entry.path().filename().string(), text.str()});
-    }
-    return files;
-}
-
-PlayedGame::Files SavedHome() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("homestead-companion-save-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    std::string error;
-    EXPECT_TRUE(SaveFixture::Install(kData + "/companion.save.json", dir, &error)) << error;
-    PlayedGame::Files files = FilesIn(dir);
-    fs::remove_all(dir);
-    return files;
-}
 
 UiManager& Hub() {
     return *UiManager::_Instance;
@@ -91,7 +67,7 @@ std::map<int, int> AfterCollecting(int times) {
 
 class CompanionPlay : public testing::Test {
 protected:
-    CompanionPlay() : game("companion", SavedHome()) {}
+    CompanionPlay() : game("companion", SavedGameFiles(kData + "/companion.save.json")) {}
 
     void Play(const std::string& script) { ASSERT_EQ(game.PlayText(script), 0) << game.out.str(); }
     // The first trip chosen on the HUD's trip panel and started.
@@ -165,7 +141,7 @@ TEST_F(CompanionPlay, TripsPayTheirLootOnceOrTenTimesAndARunEndedOnATripFindsItW
     EXPECT_EQ(saved.AcctonArchive.at(0).Food, 1);
     EXPECT_GE(saved.maildata.size(), std::min<size_t>(found, 1));
 
-    PlayedGame again("companion-again", FilesIn(game.dir));
+    PlayedGame again("companion-again", SaveFilesIn(game.dir));
     ASSERT_TRUE(again.booted);
     ASSERT_EQ(again.PlayText(kEnter), 0) << again.out.str();
     ASSERT_EQ(Slot().maildata.size(), saved.maildata.size()) << "the loot so far waits";

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SaveFixture.h"
 #include "common/PlayedGame.h"
+#include "play/SavedGameFiles.h"
 #include "shell/Rows.h"
 #include "shell/UiManager.h"
 #include "shell/save/AccountFile.h"
@@ -23,30 +23,13 @@ const std::string kEnter =
     "include " + kPlays + "enter.play\ninclude " + kPlays + "past-opening.play\n";
 const std::string kWardrobe = "Canvas/GatherPanel/Bg/Scroll View/Viewport/Content/";
 
-PlayedGame::Files SavedHome() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("homestead-gear-save-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    std::string error;
-    EXPECT_TRUE(SaveFixture::Install(kData + "/gear.save.json", dir, &error)) << error;
-    PlayedGame::Files files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.push_back({entry.path().filename().string(), text.str()});
-    }
-    fs::remove_all(dir);
-    return files;
-}
-
 UiManager& Hub() {
     return *UiManager::_Instance;
 }
 
 class GearPlay : public testing::Test {
 protected:
-    GearPlay() : game("gear", SavedHome()) {}
+    GearPlay() : game("gear", SavedGameFiles(kData + "/gear.save.json")) {}
     void Play(const std::string& script) { ASSERT_EQ(game.PlayText(script), 0) << game.out.str(); }
     ::Data FileSlot() {
         auto accounts = AccountFile::Parse(AccountFile::ReadText(game.dir / "Accout.txt").text);

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SaveFixture.h"
 #include "common/PlayedGame.h"
 #include "home/DiePanel/DiePanelCtrl.h"
 #include "home/DiePanel/DiePanelManager.h"
 #include "home/DiePanel/DiePanelView.h"
 #include "platform/ui/Text.h"
+#include "play/SavedGameFiles.h"
 #include "player/PetMove.h"
 #include "player/TipPet.h"
 #include "shell/UiManager.h"
@@ -25,24 +25,6 @@ namespace {
 
 const std::string kData = HOMESTEAD_TEST_DATA;
 const std::string kPlays = HOMESTEAD_ASSETS_DIR "/play/";
-
-// The saved home of gift.save.json as the game's own save files.
-PlayedGame::Files SavedHome() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("homestead-gift-save-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    std::string error;
-    EXPECT_TRUE(SaveFixture::Install(kData + "/gift.save.json", dir, &error)) << error;
-    PlayedGame::Files files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.push_back({entry.path().filename().string(), text.str()});
-    }
-    fs::remove_all(dir);
-    return files;
-}
 
 // Guests go on paying in the frames a tap takes, and where their payments fall depends on how
 // long the video stand-in stays open, so a guest's coins may land between the reading before the
@@ -61,7 +43,7 @@ struct Gift {
 
 class GiftAnimalPlay : public testing::Test {
 protected:
-    GiftAnimalPlay() : game("gift-animal", SavedHome()) {}
+    GiftAnimalPlay() : game("gift-animal", SavedGameFiles(kData + "/gift.save.json")) {}
 
     void Play(const std::string& script) { ASSERT_EQ(game.PlayText(script), 0) << game.out.str(); }
     ::Data FileSlot() {
