@@ -28,21 +28,9 @@ HUT_NAME = "The camp hut"
 BESIDE = 1  # a circle puts the figure this far east of its spot
 
 
-def path(*parts):
-    return os.path.join(ASSETS, *parts)
-
-
-def read(name):
-    with open(path("Json", name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def text_id(language, words):
-    for row in language:
-        if row["StrShow"] == words:
-            return row["Id"]
-    language.append({"Id": len(language), "StrShow": words})
-    return len(language) - 1
+path = gen_home.asset_path
+read = gen_home.read_table
+text_id = gen_home.text_id
 
 
 def circle_rows(old):

@@ -125,13 +125,8 @@ MARKERS = {"Buff001": (0.95, 0.75, 0.2), "Buff002": (0.4, 0.8, 0.95)}  # work, l
 SEAT_FLAGS = {"bed": "Sleep", "relax": "Yule"}  # MapReB ShopA of the beds' and gazebos' sites
 
 
-def path(*parts):
-    return os.path.join(ASSETS, *parts)
-
-
-def read(name):
-    with open(path("Json", name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
+path = gen_home.asset_path
+read = gen_home.read_table
 
 
 def write(name, rows):

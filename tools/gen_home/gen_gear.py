@@ -40,25 +40,15 @@ MOUNTS = [(12, 1071, 232, "Obj/Companion/Handcart", 5.0, 0),
           (15, 1074, 235, "Obj/Companion/Wagon", 5.5, 0)]
 
 
-def path(*parts):
-    return os.path.join(ASSETS, *parts)
-
-
-def read(name):
-    with open(path("Json", name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
+path = gen_home.asset_path
+read = gen_home.read_table
 
 
 def write(name, rows):
     gen_home.write_json(path("Json", name + ".json"), rows, rows=True)
 
 
-def text_id(language, words):
-    for row in language:
-        if row["StrShow"] == words:
-            return row["Id"]
-    language.append({"Id": len(language), "StrShow": words})
-    return len(language) - 1
+text_id = gen_home.text_id
 
 
 def append_missing(rows, new_rows):

@@ -450,6 +450,24 @@ def pickup_templates(warm):
     return t
 
 
+def asset_path(*parts):
+    return os.path.join(ASSETS, *parts)
+
+
+def read_table(name):
+    with open(asset_path("Json", name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def text_id(language, words):
+    """The Id of the Language row that says `words`; a new row at the end when none does."""
+    for row in language:
+        if row["StrShow"] == words:
+            return row["Id"]
+    language.append({"Id": len(language), "StrShow": words})
+    return len(language) - 1
+
+
 def write_json(path, value, rows=False):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:

@@ -93,21 +93,9 @@ GUIDE = [{"Id": 1, "Type": 11, "TiTX": 64, "TaTX": 95, "TipsTX": 765, "ObjId": 0
           "PropID": 0}]
 
 
-def path(*parts):
-    return os.path.join(ASSETS, *parts)
-
-
-def read(name):
-    with open(path("Json", name + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def text_id(language, words):
-    for row in language:
-        if row["StrShow"] == words:
-            return row["Id"]
-    language.append({"Id": len(language), "StrShow": words})
-    return len(language) - 1
+path = gen_home.asset_path
+read = gen_home.read_table
+text_id = gen_home.text_id
 
 
 def write_texts():
@@ -136,9 +124,16 @@ def tables(tasks):
                       for m, p, n, g in SUGGESTIONS],
            "InnOrder": [{"Id": i, "NpcId": DINING_ROOM_MODEL, "MinLv": lo, "MaxLv": hi,
                          "MinFood": a, "MaxFood": b} for i, lo, hi, a, b in ORDERS],
-           "Guide": GUIDE}
+           "Guide": own_rows_first(GUIDE, read("Guide"))}
     for name, rows in out.items():
         gen_home.write_json(path("Json", name + ".json"), rows, rows=True)
+
+
+def own_rows_first(own, rows):
+    """Our rows in place of those with their Ids, then the other generators' rows as they were:
+    other steps (the gear's, the family's) live in the same table."""
+    ids = {row["Id"] for row in own}
+    return own + [row for row in rows if row["Id"] not in ids]
 
 
 def visitors():
