@@ -6,7 +6,7 @@
 ENG_REGISTER(BotanyInteraction)
 
 void BotanyInteraction::Init() {
-    const ::Toil& rule = CopyWorkRule(*this, "BotanyInteraction");
-    DropNpc = rule.DropNpc;
-    DropId = rule.DropId;
+    ACC = CopyWorkRule(*this, "BotanyInteraction");
+    DropNpc = ACC.DropNpc;
+    DropId = ACC.DropId;
 }

@@ -2,6 +2,7 @@
 // A prey animal; its flight, fight and carcass come with the creatures.
 
 #include "platform/scene/Script.h"
+#include "player/Toilstate.h"
 
 class PreyMoveAi : public eng::Script {
     ENG_SCRIPT(PreyMoveAi, eng::Script)
@@ -19,8 +20,9 @@ public:
     int PropId = 0;
     int ToolId = 0;
     int CostEp = 0;
-    int StudyLv = 0;
+    int TalentLv = 0;
     int PropQTY = 0;
+    Toilstate toilstate = Toilstate::ToilTrue;  // a carcass is used up at its rewarding use
 
     // Copies the work rule of the Toil row with Id ToilId; throws when there is none.
     void Init();

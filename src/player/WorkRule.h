@@ -18,7 +18,7 @@ const ::Toil& CopyWorkRule(Gatherable& g, const char* who) {
     g.PropId = rule->PropId;
     g.ToolId = rule->ToolId;
     g.CostEp = rule->CostEp;
-    g.StudyLv = rule->Study;
+    g.TalentLv = rule->Study;
     g.PropQTY = rule->PropQTY;
     return *rule;
 }
