@@ -6,7 +6,6 @@
 #include "BenchGame.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
-#include "player/CampPanel.h"
 #include "player/PlayerMoveAi.h"
 #include "shell/UiManager.h"
 
@@ -22,7 +21,7 @@ struct Wilds : BenchGame {
             o->SetPosition({float(i % 25) * 2.6f, 2, float(i / 25) * 3.2f});
             o->AddComponent<eng::BoxCollider>();
         }
-        engine->scene().Find("Canvas/Camp")->GetComponent<CampPanel>()->Out();
+        UiManager::_Instance->CampOut();
         engine->RunFrames(1);
         figure = UiManager::_Instance->player->GetComponent<PlayerMoveAi>();
     }

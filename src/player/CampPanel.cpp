@@ -22,16 +22,16 @@ PlayerMoveAi* Figure() {
 
 }  // namespace
 
-void CampPanel::Out() {
-    UiManager* hub = UiManager::_Instance.get();
-    if (!hub || hub->player) return;
-    eng::Object* marker = eng::CurrentScene().Find(kMarker);
+void UiManager::CampOut() {
+    if (player) return;
+    eng::Object* marker = eng::CurrentScene().Find(CampPanel::kMarker);
     if (!marker) return;
     const glm::vec3 at = marker->position();
     eng::Object* figure = Tools::PlayerGenerate(at.x, at.y, at.z);
     if (!figure) return;
-    if (auto* move = figure->GetComponent<PlayerMoveAi>())
-        move->end = gameObject()->FindComponent<::Joystick>("Bg/Stick");
+    eng::Object* stick = eng::CurrentScene().Find(CampPanel::kStick);
+    if (auto* move = figure->GetComponent<PlayerMoveAi>(); move && stick)
+        move->end = stick->GetComponent<::Joystick>();
     Tools::MapFamily();
     Tools::RigOverFigure();
 }

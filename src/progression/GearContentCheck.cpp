@@ -8,6 +8,8 @@
 #include "progression/GatherPanel/GatherPanelCtrl.h"
 #include "progression/IntensifyPanel/IntensifyPanelCtrl.h"
 #include "progression/IntensifyPanel/IntensifyPanelView.h"
+#include "shell/BonePaths.h"
+#include "shell/TemplateReader.h"
 
 namespace {
 
@@ -57,6 +59,20 @@ void CheckMounts(const DataManager& t, eng::Resources& assets, Problems& out) {
     }
 }
 
+// Every outfit's body carries the bones that held weapons and back items hang on.
+void CheckOutfitBones(const DataManager& t, eng::Resources& assets, Problems& out) {
+    TemplateReader reader(assets);
+    for (const ::Suit& suit : t.suit) {
+        const eng::TemplateNode* body = reader.Root(suit.Model);
+        if (!body) continue;  // a missing model is reported with the outfits' other checks
+        for (const char* bone :
+             {BonePaths::kWeaponRig, BonePaths::kWeaponLeft, BonePaths::kBackObj})
+            if (!reader.At(*body, bone))
+                out.push_back({"Json/Suit", "outfit " + std::to_string(suit.Id) + "'s model " +
+                                                suit.Model + " has no bone " + bone});
+    }
+}
+
 const ::Improve* StepRow(const DataManager& t, int kind, int piece, int lv) {
     for (const ::Improve& row : t.improve)
         if (row.Type == kind && row.EqId == piece && row.Lv == lv) return &row;
@@ -102,6 +118,7 @@ std::vector<ContentCheck::Problem> CheckGearContent(const DataManager& tables,
     CheckTemplates(assets, problems);
     CheckTexts(tables, problems);
     CheckMounts(tables, assets, problems);
+    CheckOutfitBones(tables, assets, problems);
     CheckSteps(tables, "Json/Weapon", tables.weapon, Panel::kWeapon, problems);
     CheckSteps(tables, "Json/Suit", tables.suit, Panel::kSuit, problems);
     CheckSteps(tables, "Json/Back", tables.back, Panel::kBack, problems);

@@ -17,6 +17,7 @@
 #include "platform/sound/AudioSource.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerTools.h"
+#include "shell/BonePaths.h"
 #include "shell/CameraEffects.h"
 #include "shell/DataManager.h"
 #include "shell/Rows.h"
@@ -32,13 +33,9 @@ ENG_REGISTER(UiManager)
 eng::Ref<UiManager> UiManager::_Instance;
 
 UiManager::UiManager()
-    : WeaponRig(
-          "character/bone_crotch/bone_body/bone_arm_right_01/bone_arm_right_02/bone_arm_right_03/"
-          "bone_arm_right_04/hang_arm_right"),
-      WeaponLeft(
-          "character/bone_crotch/bone_body/bone_arm_left_01/bone_arm_left_02/bone_arm_left_03/"
-          "bone_arm_left_04/hang_arm_left"),
-      BackObj("character/bone_crotch/bone_body/hang_back"),
+    : WeaponRig(BonePaths::kWeaponRig),
+      WeaponLeft(BonePaths::kWeaponLeft),
+      BackObj(BonePaths::kBackObj),
       MainBody("character"),
       Mount("Bip001/hang_ride"),
       PlayerSpecial("Body/character/bone_crotch/bone_body/hang_middle"),

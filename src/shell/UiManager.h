@@ -70,6 +70,7 @@ class FoundPanelManager;
 class GatherPanelManager;
 class IntensifyPanelManager;
 class RepairPanelManager;
+class ReadPanelManager;
 namespace eng {
 class Text;
 }
@@ -205,6 +206,8 @@ public:
     eng::Ref<::IntensifyPanelManager> IntensifyPanelManager;
     eng::Ref<eng::Object> RepairPanel;
     eng::Ref<::RepairPanelManager> RepairPanelManager;
+    eng::Ref<eng::Object> ReadPanel;
+    eng::Ref<::ReadPanelManager> ReadPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -399,6 +402,10 @@ public:
     void InitGatherPanel();     // the wardrobe, from the profile's gear buttons
     void InitIntensifyPanel();  // the gear's enhancement, from the profile
     void InitRepairPanel();     // from the profile; a reopen redraws the chosen piece
+    void InitReadPanel();       // the work progress bar, from a timed work of the figure
+    // The Harbour camp's "Out": the player figure from the save at the camp's marker (none while
+    // one stands), the family brought out and the rig over the figure.
+    void CampOut();
     // Loads the scene `name` behind a new loading panel; the load runs on over the next frames.
     void InitLoadpanl(const std::string& name);
     // A scene that cannot be loaded (not registered, or its file does not read): the loading
@@ -414,8 +421,8 @@ public:
                 InitMainPanel, InitReBuildPanel, InitMakePanel, InitSetPanel, InitAccoutDesPanel,
                 InitRenamePanel, InitInventoryPanel, InitRegisterPanel, InitNewRegPanel,
                 InitFindPanel, InitNewPasswrodPanel, InitSelectPanel, InitSelectServerPanel,
-                InitArchivePanel, InitFoundPanel, InitIntensifyPanel, InitRepairPanel, Kaif, Kai,
-                Ggao)
+                InitArchivePanel, InitFoundPanel, InitIntensifyPanel, InitRepairPanel, CampOut,
+                Kaif, Kai, Ggao)
 
     // The music of the scene: "Audio/" and the BGM of the first map row with that scene name.
     static std::optional<std::string> SceneMusicClip(const std::string& sceneName);

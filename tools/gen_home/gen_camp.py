@@ -52,8 +52,8 @@ def camp_objects(name_id):
     return [hut, marker]
 
 
-def bound(node, method):
-    node["scripts"][2].update(target="Canvas/Camp", method=method)
+def bound(node, method, target="Canvas/Camp"):
+    node["scripts"][2].update(target=target, method=method)
     return node
 
 
@@ -72,7 +72,8 @@ def camp_panel():
     buttons = [bound(gen_travel.button(name, words, (0.5, 1), (x, -190), (150, 60)), name)
                for name, words, x in (("Out", "Out", -240), ("Find", "Look", -80),
                                       ("Use", "Use", 80), ("Crouch", "Crouch", 240))]
-    buttons[-1]["scripts"][2]["method"] = "Crouch"
+    # Building the figure is the hub's: it must work whatever panel the camp shows.
+    bound(buttons[0], "CampOut", "UiManager")
     bg = ui("Bg", [rect((0, 0), (1, 1), (0, 0), (0, 0))], buttons + [stick])
     return ui("Camp", [rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "CampPanel"}], [bg])
 
