@@ -1,5 +1,50 @@
 #include "player/PlayerAction.h"
 
+#include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
+#include "player/PlayerMoveAi.h"
+#include "player/ReadPanel/ReadPanelCtrl.h"
+#include "player/ReadPanel/ReadPanelManager.h"
+#include "player/WorkTarget.h"
+#include "shell/ToolsUi.h"
+#include "shell/UiManager.h"
 
 ENG_REGISTER(PlayerAction)
+
+namespace {
+
+PlayerMoveAi* Figure() {
+    UiManager* hub = UiManager::_Instance.get();
+    eng::Object* figure = hub ? hub->player.get() : nullptr;
+    return figure ? figure->GetComponent<PlayerMoveAi>() : nullptr;
+}
+
+// A use that cannot be paid ends the work: its hint, and a running bar cancelled.
+void StopWork(int hint) {
+    Tools::HinPanel(Tools::StrHin(hint));
+    if (ReadPanelManager::Running()) ReadPanelManager::CtrlOfHub()->Back();
+}
+
+}  // namespace
+
+void PlayerAction::OutBusy() {
+    isBusy = false;
+    PlayerMoveAi* figure = Figure();
+    if (!figure) return;
+    figure->isBusy = false;
+    MainPanelCtrl* hud = MainPanelCtrl::OfHub();
+    if (hud && hud->isMove) figure->Dj();
+}
+
+void PlayerAction::PlayerWork() {
+    PlayerMoveAi* figure = Figure();
+    if (!figure || !figure->go) return;
+    std::optional<WorkTarget> target = WorkTarget::OfWorkTag(*figure->go);
+    if (!target) return;
+    if (!target->HasEnergy()) return StopWork(PlayerMoveAi::kNoEnergyText);
+    if (!target->HasItems()) return StopWork(PlayerMoveAi::kNoItemsText);
+    // A carcass's use comes with the prey animals.
+    if (target->prey)
+        if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Refresh();
+}

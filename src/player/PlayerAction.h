@@ -1,8 +1,24 @@
 #pragma once
-// Receives the player body's animation events; the events themselves come with the player.
+// Receives the player body's animation events. Whatever model carries it, the events act on the
+// player figure (UiManager::player) and its target.
 
 #include "platform/scene/Script.h"
 
 class PlayerAction : public eng::Script {
     ENG_SCRIPT(PlayerAction, eng::Script)
+public:
+    bool isBusy = false;
+    float Range = 0;  // the bow's draw distance
+    int SubtractPower = 1;
+    int Attack = 0;  // the attack value of the current strike or shot
+    int attnum = 0;  // attack combo counter, 0 to 4
+
+    // The end of a busy clip: the figure is free again and stops if it was moving.
+    void OutBusy();
+    // The work frame of a work clip: one use of the figure's target. A use whose energy or
+    // items are short stops the work with its hint and pays nothing.
+    void PlayerWork();
+
+    ENG_FIELDS(isBusy, Range, SubtractPower, Attack, attnum)
+    ENG_METHODS(OutBusy, PlayerWork)
 };

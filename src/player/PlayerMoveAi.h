@@ -3,15 +3,19 @@
 // classified, the 30 s save of its place, the scripted walk and turn a cutscene gives it, moving
 // and stopping with the stick, crouching and travel through an exit.
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Script.h"
+#include "player/WorkTarget.h"
 
 class Joystick;
 class InterludePlayer;
+struct Toil;
 namespace eng {
 class Animator;
 class CapsuleCollider;
@@ -123,6 +127,13 @@ public:
     static constexpr float kPickDistance = 40;
     static constexpr float kSaveEvery = 30;
     static constexpr float kRidingSpeed = 6;
+    // Work reaches targets closer than this; ship work farther.
+    static constexpr float kWorkReach = 2;
+    static constexpr float kShipReach = 4;
+    // The hints of a refused work: used up or not ripe, too little energy, too far, the talent
+    // short (after its name), the items short.
+    static constexpr int kUsedUpText = 516, kNoEnergyText = 513, kTooFarText = 514,
+                         kShortTalentText = 515, kNoItemsText = 511;
 
     void Start() override;
     void FixedUpdate() override;
@@ -158,6 +169,18 @@ public:
     void Buff() {}
     void ShipAtt() {}
 
+    // Starts work on the target: the checks in order (usable, energy, reach, talent, items, its
+    // row), then the work clip; a timed row also opens the work bar. The clip performs the uses.
+    void PlayerWork();
+    // The same checks from up to kShipReach away, without turning; an instant row is used at
+    // once, without clip, busy flag or bar.
+    void ShipWork();
+    // The target a work may start on: a resource or prey, while the figure is free and walks.
+    std::optional<WorkTarget> WorkableTarget() const;
+    // The checks of a work within `reach` (facing the target once near enough when `turn`): the
+    // row to work by, or nullptr after the first failing check's hint.
+    const ::Toil* PassWorkChecks(const WorkTarget& target, float reach, bool turn);
+
     // Picks the creature under the figure, else the other world object under it, and
     // classifies it; a miss clears the target, the HUD's action code and the tool in hand.
     void FindEB();
@@ -182,5 +205,5 @@ public:
                isFishNumber, Number, StrTime, DownCount, isPlot, speedplot, RotisPlot, Rotspeedplot,
                timeStorage, isStorageLocation, BuffAttack, isLine, isEnemyName)
     ENG_METHODS(DingshiCd, StorageLocation, plot, Rotplot, FindEBt, Init, Yd, Dj, OutBusy, SkillAtt,
-                CrounchPlayer, Into, Buff, ShipAtt, FindEB, FindOpt, FindTool)
+                CrounchPlayer, Into, Buff, ShipAtt, FindEB, FindOpt, FindTool, PlayerWork, ShipWork)
 };

@@ -11,7 +11,10 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/Slider.h"
+#include "player/BotanyInteraction.h"
 #include "player/PlayerMoveAi.h"
 #include "shell/SlotBuilder.h"
 #include "world/Joystick.h"
@@ -55,6 +58,7 @@ protected:
 
 TEST_F(Camp, WithoutAFigureTheCampsButtonsDoNothing) {
     EXPECT_EQ(Play("tap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Use\ntap Canvas/Camp/Bg/Crouch\n"
+                   "tap Canvas/Camp/Bg/Work\ntap Canvas/Camp/Bg/Fish\n"
                    "drag Canvas/Camp/Bg/Stick Canvas/Camp/Bg/Out 0.3\n"),
               0)
         << log.str();
@@ -107,6 +111,41 @@ TEST_F(Camp, TheFigureComesOutLooksCrouchesTravelsAndTalks) {
     const ::Archive saved = FileAccounts().at(0).AcctonData.at(0).AcctonArchive.at(0);
     EXPECT_EQ(saved.PlaceX, 27);
     EXPECT_EQ(saved.PlaceZ, 41);
+}
+
+TEST_F(Camp, WorkAtTheCampRunsTheBarUntilCrouchCancelsIt) {
+    ::Toil row;
+    row.Id = 9002;
+    row.CostTime = 4;
+    row.Action = "Chop";
+    Tables().toil.push_back(row);
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Out\nframes 2\n"), 0) << log.str();
+    eng::Object* tree = engine->scene().CreateObject("Tree");
+    tree->SetTag("Res");
+    tree->SetLayer(22);
+    // A few steps from the camp, clear of the hut.
+    const glm::vec3 here = engine->scene().Find("CampMarker")->position() + glm::vec3(4, 0, 4);
+    Move()->gameObject()->SetPosition(here);
+    tree->SetPosition(here + glm::vec3(0.5f, 0, 0));
+    tree->AddComponent<eng::BoxCollider>();
+    auto* res = tree->AddComponent<BotanyInteraction>();
+    res->ToilId = row.Id;
+    res->TimesNumber = -1;
+    res->TalentLv = 1;
+    ASSERT_EQ(Play("frames 2\ntap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Work\nwait 2\n"
+                   "expect Canvas/ReadPanel active true\n"),
+              0)
+        << log.str();
+    PlayerMoveAi* move = Move();
+    EXPECT_EQ(move->go.get(), tree);
+    EXPECT_TRUE(move->isBusy);
+    EXPECT_NEAR(
+        engine->scene().Find("Canvas/ReadPanel/Bg/Slider")->GetComponent<eng::Slider>()->value(),
+        0.5f, 0.05f);
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Crouch\nwait 1\nexpect Canvas/ReadPanel active false\n"), 0)
+        << log.str();
+    EXPECT_FALSE(move->isBusy);
+    EXPECT_EQ(move->switcher, Switch::Crouch);
 }
 
 }  // namespace

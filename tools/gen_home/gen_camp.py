@@ -26,6 +26,9 @@ MARKER = (10, wilds.HEIGHT, 12)
 HUT_CATEGORY = 1
 HUT_NAME = "The camp hut"
 BESIDE = 1  # a circle puts the figure this far east of its spot
+FIGURE = "Player"  # the figure's root, made by Out
+# The hints of a refused work or cast that no other generator writes.
+FIXED_TEXTS = {514: "Too far away", 515: " is not high enough"}
 
 
 path = gen_home.asset_path
@@ -74,6 +77,12 @@ def camp_panel():
                                       ("Use", "Use", 80), ("Crouch", "Crouch", 240))]
     # Building the figure is the hub's: it must work whatever panel the camp shows.
     bound(buttons[0], "CampOut", "UiManager")
+    # Work and fishing are the figure's own, below Find and Use; "Player" is looked up at the
+    # tap, so before Out they do nothing.
+    buttons += [bound(gen_travel.button(name, words, (0.5, 1), (x, -260), (150, 60)), method,
+                      FIGURE)
+                for name, words, x, method in (("Work", "Work", -80, "PlayerWork"),
+                                               ("Fish", "Fish", 80, "PlayerFish"))]
     bg = ui("Bg", [rect((0, 0), (1, 1), (0, 0), (0, 0))], buttons + [stick])
     return ui("Camp", [rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "CampPanel"}], [bg])
 
@@ -95,6 +104,8 @@ def main():
     assert wilds.inside(HUT[0], HUT[2], wilds.CAMP) and wilds.inside(MARKER[0], MARKER[2], wilds.CAMP)
     language = read("Language")
     name_id = text_id(language, HUT_NAME)
+    for position, words in FIXED_TEXTS.items():
+        language[position]["StrShow"] = words
     gen_home.write_json(path("Json", "Language.json"), language, rows=True)
     gen_home.write_json(path("Json", "Matrix.json"), circle_rows(read("Matrix")), rows=True)
     place_camp(name_id)

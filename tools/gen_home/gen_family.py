@@ -34,7 +34,7 @@ VILLAGER_ICON = 1
 
 # Language texts the code reads at fixed positions (ids equal positions in this table).
 FIXED_TEXTS = {
-    93: "Recruit", 94: "Entrust", 516: "Not enough gold to recruit", 546: "Collect",
+    93: "Recruit", 94: "Entrust", 516: "Not possible yet", 546: "Collect",
     700: "We are the best of friends already!", 701: "A new cart is yours!",
     719: "Your pack has no room for it", 748: "Build my bed first, then I'll join you",
     749: "Price: ", 750: "Each job costs ", 751: "Joins your family and works for you",

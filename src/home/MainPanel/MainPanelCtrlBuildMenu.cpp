@@ -1,5 +1,5 @@
 // The HUD's way into the building menu (the camera goes scripted, the HUD hides and the home
-// enters build mode), its mount and its crouch buttons.
+// enters build mode), its mount and its crouch buttons (the crouch first cancels a running work).
 
 #include "home/BuildPanel/BuildPanelCtrl.h"
 #include "home/BuildPanel/BuildPanelManager.h"
@@ -7,6 +7,8 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/core/Engine.h"
 #include "player/PlayerMoveAi.h"
+#include "player/ReadPanel/ReadPanelCtrl.h"
+#include "player/ReadPanel/ReadPanelManager.h"
 #include "progression/StatTools.h"
 #include "shell/UiManager.h"
 
@@ -32,6 +34,7 @@ void MainPanelCtrl::Ride() {
 
 void MainPanelCtrl::Skill() {
     UiManager& hub = *UiManager::_Instance;
+    if (ReadPanelManager::Running()) ReadPanelManager::CtrlOfHub()->Back();
     auto* figure = hub.player ? hub.player->GetComponent<PlayerMoveAi>() : nullptr;
     if (!figure) return;
     if (hub.isplayerMount == 1) Ride();
