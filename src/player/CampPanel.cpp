@@ -37,7 +37,11 @@ void UiManager::CampOut() {
 }
 
 void CampPanel::Find() {
-    if (PlayerMoveAi* figure = Figure()) figure->FindEB();
+    PlayerMoveAi* figure = Figure();
+    if (!figure) return;
+    figure->FindEB();
+    // The hands show what the target is worked with: a rod at a fishing spot.
+    Tools::PlayerHold();
 }
 
 void CampPanel::Use() {

@@ -1,6 +1,7 @@
 #include "player/PlayerAction.h"
 
 #include "home/MainPanel/MainPanelCtrl.h"
+#include "platform/anim/Animator.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
 #include "player/PlayerMoveAi.h"
@@ -18,6 +19,10 @@ PlayerMoveAi* Figure() {
     UiManager* hub = UiManager::_Instance.get();
     eng::Object* figure = hub ? hub->player.get() : nullptr;
     return figure ? figure->GetComponent<PlayerMoveAi>() : nullptr;
+}
+
+void SetFishPhase(int phase) {
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->fish = phase;
 }
 
 // A use that cannot be paid ends the work: its hint, and a running bar cancelled.
@@ -47,4 +52,24 @@ void PlayerAction::PlayerWork() {
     // A carcass's use comes with the prey animals.
     if (target->prey)
         if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Refresh();
+}
+
+void PlayerAction::IsFish() {
+    SetFishPhase(1);
+    if (auto* animator = GetComponent<eng::Animator>()) animator->SetBool("fishok", true);
+    if (PlayerMoveAi* figure = Figure()) figure->Fish();
+}
+
+void PlayerAction::InFish() {
+    SetFishPhase(2);
+}
+
+void PlayerAction::OutFish() {
+    SetFishPhase(3);
+}
+
+void PlayerAction::OverFish() {
+    SetFishPhase(0);
+    attnum = 0;
+    if (auto* animator = GetComponent<eng::Animator>()) animator->SetInteger("AttNum", 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Receives the player body's animation events. Whatever model carries it, the events act on the
-// player figure (UiManager::player) and its target.
+// player figure (UiManager::player) and its target; only the animator parameters "AttNum" and
+// "fishok" are the carrying model's own.
 
 #include "platform/scene/Script.h"
 
@@ -18,7 +19,13 @@ public:
     // The work frame of a work clip: one use of the figure's target. A use whose energy or
     // items are short stops the work with its hint and pays nothing.
     void PlayerWork();
+    // The fishing clip: each cast and pull (phase 1, "fishok" on, then the figure's Fish), the
+    // wait (2), the reeling (3) and the end (0, the combo counter back to 0).
+    void IsFish();
+    void InFish();
+    void OutFish();
+    void OverFish();
 
     ENG_FIELDS(isBusy, Range, SubtractPower, Attack, attnum)
-    ENG_METHODS(OutBusy, PlayerWork)
+    ENG_METHODS(OutBusy, PlayerWork, IsFish, InFish, OutFish, OverFish)
 };

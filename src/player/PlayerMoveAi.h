@@ -1,7 +1,7 @@
 #pragma once
 // The player figure's brain on its root "Player": its state, its target and how it was
 // classified, the 30 s save of its place, the scripted walk and turn a cutscene gives it, moving
-// and stopping with the stick, crouching and travel through an exit.
+// and stopping with the stick, crouching, travel through an exit and fishing.
 
 #include <optional>
 
@@ -134,8 +134,12 @@ public:
     // short (after its name), the items short.
     static constexpr int kUsedUpText = 516, kNoEnergyText = 513, kTooFarText = 514,
                          kShortTalentText = 515, kNoItemsText = 511;
+    // The fishing line hides this long after the pull.
+    static constexpr float kLineStays = 1;
 
     void Start() override;
+    // While the line is out, StrTime counts the seconds since the cast.
+    void Update() override;
     void FixedUpdate() override;
 
     // One tick of the 30 s autosave: saves the place, or skips once when isStorageLocation is
@@ -181,6 +185,21 @@ public:
     // row to work by, or nullptr after the first failing check's hint.
     const ::Toil* PassWorkChecks(const WorkTarget& target, float reach, bool turn);
 
+    // Fishing at the target spot: checks it is usable, the energy, the reach (then turns to it),
+    // the talent, the bait and its work rule, each failure with its hint; then pays the energy
+    // and the bait and plays the fishing clip, whose events cast and pull through Fish.
+    void PlayerFish();
+    // One step of the fishing cycle: a cast draws the bite number and puts the line out; a pull
+    // catches when StrTime lies within [Number, Number + 2], and hides the line a second later.
+    void Fish();
+    // The bite number: 2 to 10.
+    void FishNumber();
+    // The line from the rod in the right hand to the target spot; nothing without a rod.
+    void FishWireOpen();
+    void FishWireOver();
+    // Whether the pull at StrTime catches with the bite number Number.
+    bool FishBites() const;
+
     // Picks the creature under the figure, else the other world object under it, and
     // classifies it; a miss clears the target, the HUD's action code and the tool in hand.
     void FindEB();
@@ -205,5 +224,6 @@ public:
                isFishNumber, Number, StrTime, DownCount, isPlot, speedplot, RotisPlot, Rotspeedplot,
                timeStorage, isStorageLocation, BuffAttack, isLine, isEnemyName)
     ENG_METHODS(DingshiCd, StorageLocation, plot, Rotplot, FindEBt, Init, Yd, Dj, OutBusy, SkillAtt,
-                CrounchPlayer, Into, Buff, ShipAtt, FindEB, FindOpt, FindTool, PlayerWork, ShipWork)
+                CrounchPlayer, Into, Buff, ShipAtt, FindEB, FindOpt, FindTool, PlayerWork, ShipWork,
+                PlayerFish, Fish, FishNumber, FishWireOpen, FishWireOver)
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The player's helpers of Tools that the world code calls, and the pet spawners.
 
+#include <glm/glm.hpp>
+
 namespace eng {
 class Object;
 }
@@ -9,6 +11,12 @@ struct Toil;
 namespace Tools {
 // The first Toil row whose NpcId is `npcId` (a WorldNpc Id), or nullptr.
 const ::Toil* PlayerToolsInteraction(int npcId);
+// A catch at the fishing spot whose WorldNpc Id is `str`: one of the five columns of its first
+// Fish row, drawn alike, and MinN..MaxN of its item; a column holding 0 and a spot without a row
+// give nothing.
+void PlayerFishing(int str);
+// Shows the child "FishWire" of `go` and draws its line from where it hangs to `end` (world).
+void FishWireLine(eng::Object* go, const glm::vec3& end);
 // The progress of tasks when the player finishes a world object (a resource used up, a prey or
 // an enemy killed) whose Id is `objectId`: every record in progress (State 1) of a type-1 task
 // counting that object gains one, and one that reaches the task's count is ready (State 2).

@@ -36,7 +36,8 @@ namespace {
 // that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
 // one takes it out of this list.
 constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Toil"};  // gathering: no resource, prey or fishing spot is placed yet
+    "Json/Toil",   // gathering: no resource, prey or fishing spot is placed yet
+    "Json/Fish"};  // no fishing spot is placed yet
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
