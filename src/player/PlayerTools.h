@@ -9,6 +9,8 @@ class Object;
 struct Toil;
 
 namespace Tools {
+// The first Toil row whose Id is `id`, or nullptr.
+const ::Toil* PlayerToil(int id);
 // The first Toil row whose NpcId is `npcId` (a WorldNpc Id), or nullptr.
 const ::Toil* PlayerToolsInteraction(int npcId);
 // A catch at the fishing spot whose WorldNpc Id is `str`: one of the five columns of its first
@@ -17,6 +19,9 @@ const ::Toil* PlayerToolsInteraction(int npcId);
 void PlayerFishing(int str);
 // Shows the child "FishWire" of `go` and draws its line from where it hangs to `end` (world).
 void FishWireLine(eng::Object* go, const glm::vec3& end);
+// Takes `cost` energy from the player record when it holds that much; otherwise nothing. Callers
+// test the energy first. Nothing without a slot in play.
+void PlayerDeductEp(int cost);
 // The progress of tasks when the player finishes a world object (a resource used up, a prey or
 // an enemy killed) whose Id is `objectId`: every record in progress (State 1) of a type-1 task
 // counting that object gains one, and one that reaches the task's count is ready (State 2).

@@ -4,14 +4,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/DataManager.h"
-#include "shell/Rows.h"
+#include "player/PlayerTools.h"
+#include "shell/tables/Toil.h"
 
 // Copies the rule of the Toil row with Id `g.ToilId` into `g` and returns the row; throws,
 // naming `who`, when there is none.
 template <class Gatherable>
 const ::Toil& CopyWorkRule(Gatherable& g, const char* who) {
-    const ::Toil* rule = Rows::FindBy(DataManager::_Instance->toil, &::Toil::Id, g.ToilId);
+    const ::Toil* rule = Tools::PlayerToil(g.ToilId);
     if (!rule)
         throw std::runtime_error(std::string(who) + ": no work rule " + std::to_string(g.ToilId));
     g.TimesNumber = rule->Num;

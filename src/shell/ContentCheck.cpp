@@ -1,6 +1,7 @@
 #include "shell/ContentCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
+#include "player/GatherContentCheck.h"
 #include "player/PetContentCheck.h"
 #include "player/TapContentCheck.h"
 #include "progression/GearContentCheck.h"
@@ -35,9 +37,7 @@ namespace {
 // Tables that some code reads but whose rows belong to the work that builds their real readers, so
 // that the rows are written once, to fit them: their emptiness is not reported yet. Whoever fills
 // one takes it out of this list.
-constexpr std::string_view kReadersBeingBuilt[] = {
-    "Json/Toil",   // gathering: no resource, prey or fishing spot is placed yet
-    "Json/Fish"};  // no fishing spot is placed yet
+constexpr std::array<std::string_view, 0> kReadersBeingBuilt{};
 
 bool BeingBuilt(std::string_view resource) {
     return std::find(std::begin(kReadersBeingBuilt), std::end(kReadersBeingBuilt), resource) !=
@@ -129,7 +129,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckFounding(tables, assets),
                                              CheckVillage(tables),
                                              CheckGearContent(tables, assets),
-                                             CheckFriendsAndFamily(tables, assets)})
+                                             CheckFriendsAndFamily(tables, assets),
+                                             CheckGathering(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

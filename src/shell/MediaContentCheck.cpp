@@ -83,6 +83,8 @@ void CollectFromTables(const DataManager& t, Uses& sprites, Uses& clips) {
             sprites.emplace(name, "Json/Icon");
     for (const ::Map& row : t.map)
         if (!row.BGM.empty()) clips.emplace("Audio/" + row.BGM, "Json/Map");
+    for (const ::Toil& row : t.toil)
+        if (!row.Sound.empty()) clips.emplace(row.Sound, "Json/Toil");
     clips.emplace(Tools::kClickClip, "the interface's click");
 }
 

@@ -4,6 +4,7 @@
 #include "home/BuildAi.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Shape.h"
 #include "player/BotanyInteraction.h"
@@ -63,7 +64,27 @@ void AddRing(eng::Object& body, const RingLook& look) {
     }
 }
 
-void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
+// A resource or fishing spot: the template's own BotanyInteraction (it carries the name) or a
+// new one, with the row's identity and its work rule. false, and nothing given, when the object
+// has no Toil row: the object is then left out of the scene.
+bool GiveGatherRule(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
+    const int toil = ToilIdFor(row.Id);
+    if (!Tools::PlayerToil(toil)) {
+        eng::Log::Debug("world object " + std::to_string(row.Id) + " has no work rule: left out");
+        return false;
+    }
+    auto* res = body.GetComponent<BotanyInteraction>();
+    if (!res) res = body.AddComponent<BotanyInteraction>();
+    SetIdentity(res, row);
+    res->PlantKind = true;
+    res->ToilId = toil;
+    if (row.Type == 9) res->getintid = ReBuildId;
+    res->Init();
+    return true;
+}
+
+// false when the object must be left out.
+bool GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
     switch (row.Type) {
         case 6:
             if (row.Category == 7) {
@@ -94,16 +115,9 @@ void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
             AddRing(body, RingFor(8, prey->Category, body.localScale()));
             break;
         }
-        case 9: {
+        case 9:
             Mark(body, "Res", 22);
-            const int toil = ToilIdFor(row.Id);
-            auto* res = AddIdentity<BotanyInteraction>(body, row);
-            res->PlantKind = true;
-            res->ToilId = toil;
-            res->getintid = ReBuildId;
-            res->Init();
-            break;
-        }
+            return GiveGatherRule(body, row, ReBuildId);
         case 10:
             Mark(body, "Box", 22);
             AddIdentity<BuildAi>(body, row);
@@ -116,18 +130,13 @@ void GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
                 if (auto* metro = body.GetComponent<MetroUD>()) metro->Init();
             break;
         }
-        case 12: {
+        case 12:
             Mark(body, "Fish", 22);
-            const int toil = ToilIdFor(row.Id);
-            auto* fish = AddIdentity<BotanyInteraction>(body, row);
-            fish->PlantKind = true;
-            fish->ToilId = toil;
-            fish->Init();
-            break;
-        }
+            return GiveGatherRule(body, row, ReBuildId);
         default:
             break;  // kinds 5 and below, 13 and above: no tag, layer or behaviour
     }
+    return true;
 }
 
 // A weapon or ornament under the bone at `bonePath`, at the bone's place, turned by the spawn's
@@ -171,7 +180,11 @@ eng::Object* GenerateTWO(int /*MapId*/, int NpcId, const glm::vec3& initial, flo
     body->SetLocalPosition(initial);
     body->SetLocalEulerAngles(angles);
     ScaleBy(*body, look.Scale);
-    GiveBehaviour(*body, row, ReBuildId);
+    if (!GiveBehaviour(*body, row, ReBuildId)) {
+        body->SetActive(false);
+        eng::Destroy(body);
+        return nullptr;
+    }
     FreezeBody(*body, true);
     ApplyMotion(*body, look);
     Attach(*body, str, angles, WeaponRig, WeaponLeft, BackObj);

@@ -19,7 +19,8 @@ namespace Tools {
 // Makes world-object row `NpcId` (a list position) at the scene root at `initial` turned by the
 // Euler angles, with its kind's tag, layer and behaviour, a frozen kinematic body, its animator
 // controller and the attachments its structure lists. nullptr when the body's template is
-// missing; then nothing was made. `MapId` is not used.
+// missing, or for a resource or fishing spot without its Toil row (logged); then nothing was
+// made. `MapId` is not used.
 eng::Object* GenerateTWO(int MapId, int NpcId, const glm::vec3& initial, float RotX, float RotY,
                          float RotZ, const std::string& WeaponRig, const std::string& WeaponLeft,
                          const std::string& BackObj, int ReBuildId);

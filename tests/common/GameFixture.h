@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Notice.h"
 #include "shell/DataManager.h"
+#include "shell/SlotBuilder.h"
 #include "shell/ToolsSave.h"
 #include "shell/UiManager.h"
 #include "shell/save/AccountFile.h"
@@ -62,6 +63,17 @@ protected:
         slot.Type = 1;
         slot.AcctonArchive.assign(1, ::Archive{});
         slot.PlayerPlot = {{.ID = 1}};
+        return slot;
+    }
+
+    // StartWithSlot with a new game's record and lists in the slot, then `scene` opened and its
+    // first frame played.
+    ::Data& StartNewRecordIn(const char* scene) {
+        ::Data& slot = StartWithSlot();
+        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
+        SlotBuilder::FillLists(slot, Tables());
+        EXPECT_TRUE(engine->scenes().LoadScene(scene));
+        engine->RunFrames(1);
         return slot;
     }
 

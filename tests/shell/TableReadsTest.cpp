@@ -134,11 +134,11 @@ TEST(TableReads, TheCheckerNamesEachEmptyTableTheGameReads) {
         << Reasons(ContentCheck::CheckReadTablesHaveRows(shipped.tables));
     shipped.tables.inn.clear();
     shipped.tables.letter.clear();
-    shipped.tables.feed.clear();    // read by nothing: may stay empty
-    shipped.tables.toil.resize(1);  // its readers are being built: its rows come with them
+    shipped.tables.feed.clear();  // read by nothing: may stay empty
+    shipped.tables.dropnpc.clear();
     const auto problems = ContentCheck::CheckReadTablesHaveRows(shipped.tables);
     EXPECT_EQ(Reasons(problems),
-              "Json/Toil: has rows: take it out of the being-built list\n"
+              "Json/DropNpc: is read by the game but has no rows\n"
               "Json/Inn: is read by the game but has no rows\n"
               "Json/Letter: is read by the game but has no rows\n");
 }

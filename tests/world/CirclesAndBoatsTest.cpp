@@ -102,7 +102,7 @@ TEST_F(Circles, ATeleportPaysItsEnergyOnlyWhenItCanGo) {
 
 TEST_F(Circles, ATeleportWithinTheSceneMovesTheFigureAtOnce) {
     Enter("Main", true);
-    Tables().matrix.push_back({.Id = 41,
+    Tables().matrix.push_back({.Id = 990,
                                .Type = 1,
                                .NpcId = 1,
                                .MapId = 100,
@@ -112,7 +112,7 @@ TEST_F(Circles, ATeleportWithinTheSceneMovesTheFigureAtOnce) {
                                .Ep = 3});
     TapCircle();
     engine->Frame(1.0f / 30);
-    List()->Find("Circle41")->GetComponent<MatrixItem>()->send();
+    List()->Find("Circle990")->GetComponent<MatrixItem>()->send();
     EXPECT_EQ(Hub().player->position(), glm::vec3(150, 2, 95));
     EXPECT_FALSE(Loading());
     EXPECT_EQ(Record().PlaceZ, 95);

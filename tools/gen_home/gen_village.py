@@ -117,7 +117,7 @@ def write_texts():
 
 
 def tables(tasks):
-    out = {"Task": tasks,
+    out = {"Task": own_rows_first(tasks, read("Task")),
            "InnMenu": [{"Id": i, "PropId": p, "PropNum": n, "Gold": g, "Time": t, "Menu": m}
                        for i, p, n, g, t, m in DISHES],
            "InnSug": [{"Id": m, "PropId": p, "PropNum": n, "Gold": g}

@@ -26,6 +26,11 @@ SPOTS = [
     Spot("AdaHome", 48, 56, "Ada's home, with her bed and gazebo beside it"),
     Spot("BoOffer", 51, 13, "Bo, whom the harbour's FamNpc places until he is recruited"),
     Spot("BoHome", 56, 20, "Bo's home, with his bed and gazebo beside it"),
+    Spot("PineGrove", 16, 28, "a pine tree to chop three times"),
+    Spot("BerryThicket", 22, 34, "a berry bush picked once"),
+    Spot("GreyRock", 10, 38, "a rock that can be mined for ever"),
+    Spot("FlaxPatch", 30, 36, "flax that ripens by itself"),
+    Spot("FishingPond", 10, 60, "a pond to fish in"),
 ]
 
 
