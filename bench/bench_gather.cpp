@@ -1,12 +1,11 @@
 // Gathering in the Harbour's wilds: one fixed step with 300 resources standing, 40 dropped
 // objects hopping out of a tree and the figure busy with a timed work on another; reported per
-// dropped object as well as per step.
+// dropped object as well as per step, and beside the same step without drops.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "BenchGame.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "player/BotanyInteraction.h"
@@ -14,6 +13,7 @@
 #include "player/LootTools.h"
 #include "player/PlayerMoveAi.h"
 #include "shell/DataManager.h"
+#include "shell/SlotBuilder.h"
 #include "shell/UiManager.h"
 #include "world/SpawnTools.h"
 
@@ -27,6 +27,7 @@ constexpr int kBenchGroup = 990;
 
 struct Grove : BenchGame {
     Grove() : BenchGame("gather") {
+        SlotBuilder::FillLists(Slot(), *DataManager::_Instance);  // the talents the work needs
         Open("Map201", 2);
         for (int i = 0; i < kResources; ++i)
             Tools::GenerateTWO(0, i % 2 ? kTree : kRock,
@@ -40,38 +41,53 @@ struct Grove : BenchGame {
         engine->RunFrames(1);
         StartTimedWork();
     }
-    // The figure on a tree with its work bool held, as a timed work loops its clip.
+    // The figure chopping a tree that never runs out (and throws nothing, so the drops stay
+    // 40): the timed work's bar runs over it and its clip loops, one use every 4 s.
     void StartTimedWork() {
-        PlayerMoveAi* figure = UiManager::_Instance->player->GetComponent<PlayerMoveAi>();
+        UiManager& hub = *UiManager::_Instance;
+        hub.PlayerRecord().PlayerPower = 1000000;
+        PlayerMoveAi* figure = hub.player->GetComponent<PlayerMoveAi>();
+        const glm::vec3 here{10, 2, 80};
+        figure->gameObject()->SetPosition(here);
         eng::Object* tree =
-            Tools::GenerateTWO(0, kTree, figure->gameObject()->position(), 0, 0, 0, "", "", "", 0);
-        figure->go = tree;
-        figure->isBusy = true;
-        if (eng::Animator* body = figure->BodyAnimator()) body->SetBool("Chop", true);
+            Tools::GenerateTWO(0, kTree, here + glm::vec3(0.5f, 0, 0), 0, 0, 0, "", "", "", 0);
+        auto* res = tree->GetComponent<BotanyInteraction>();
+        res->TimesNumber = -1;
+        res->ACC.DropNpc = 0;
+        engine->RunFrames(1);
+        figure->FindEB();
+        figure->PlayerWork();
+        engine->RunFrames(1);
+        working = bool(hub.ReadPanel);
     }
-    void ThrowDrops() {
+    void ThrowDrops(int drops) {
         for (DropEnemy* old : engine->scene().FindComponents<DropEnemy>())
             eng::Destroy(old->gameObject());
-        for (int i = 0; i < kDrops; ++i) Tools::DropAllHop(kBenchGroup, *source);
+        for (int i = 0; i < drops; ++i) Tools::DropAllHop(kBenchGroup, *source);
         engine->RunFrames(1);  // they start
     }
     eng::Object* source = nullptr;
+    bool working = false;
 };
 
+// Arg: the drops kept hopping (0 for the step without them, to compare).
 void BM_GatherFixedStep(benchmark::State& state) {
+    const int drops = int(state.range(0));
     Grove grove;
     int step = 0;
     for (auto _ : state) {
         if (step++ % (kHopSteps - 1) == 0) {
             state.PauseTiming();
-            grove.ThrowDrops();
+            grove.ThrowDrops(drops);
             state.ResumeTiming();
         }
         grove.engine->Frame(eng::Time::fixedDeltaTime());
     }
-    state.counters["per_drop"] = benchmark::Counter(
-        kDrops, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (!grove.working) state.SkipWithError("the timed work did not start");
+    if (drops > 0)
+        state.counters["per_drop"] = benchmark::Counter(
+            drops, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GatherFixedStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GatherFixedStep)->Arg(0)->Arg(kDrops)->Unit(benchmark::kMillisecond);
 
 }  // namespace
