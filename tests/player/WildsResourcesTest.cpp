@@ -1,6 +1,7 @@
 // The wilds' resources as the Harbour opens with them: each spot's circle leaves the figure where
-// its look picks that resource, the flax patch ripens by itself and its harvest clip hides the
-// plants and saves, and a picked bush withers on its model.
+// its look picks that resource, a felled pine throws out a log to pick up and both count for
+// Mira's tasks, the flax patch ripens by itself and its harvest clip hides the plants and saves,
+// and a picked bush withers on its model.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +13,16 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/BotanyInteraction.h"
+#include "player/DropEnemy.h"
 #include "player/PlayerMoveAi.h"
 #include "world/MatrixPanel/MatrixItem.h"
 
 namespace {
 
 constexpr int kTree = 9114, kBush = 9115, kRock = 9116, kFlax = 9117, kPond = 9118;
-constexpr int kFlaxItem = 26;
+constexpr int kFallenLog = 9119;
+constexpr int kFellPines = 107, kPickLogs = 108;  // Mira's gather tasks
+constexpr int kFlaxItem = 26, kPineLog = 4;
 
 class Wilds : public GameFixture {
 protected:
@@ -104,6 +108,35 @@ TEST_F(Wilds, APickedBushWithersOnItsModel) {
     EXPECT_TRUE(model.IsInState("Gone"));
     EXPECT_EQ(model.GetInteger("Bozh"), 0) << "the withering clip's Out";
     EXPECT_FALSE(bush->gameObject()->GetComponent<eng::BoxCollider>()->enabled());
+}
+
+TEST_F(Wilds, AFelledTreeThrowsOutALogThatCanBePickedUp) {
+    BotanyInteraction* tree = Standing(kTree);
+    ASSERT_TRUE(tree);
+    const eng::Ref<eng::Object> felled = tree->gameObject();
+    int& pine = UiManager::_Instance->playerdata->AcctonProp.at(kPineLog).Quantity;
+    const int before = pine;
+    auto& tasks = UiManager::_Instance->playerdata->PlayrTask;
+    tasks.push_back({.Id = kFellPines, .State = 1, .Number = 0});
+    tasks.push_back({.Id = kPickLogs, .State = 1, .Number = 1});
+    for (int use = 0; use < 3; ++use) tree->BotanyOne();
+    EXPECT_EQ(tasks[tasks.size() - 2].Number, 1) << "Mira's task counts the felled pine";
+    EXPECT_GE(pine, before + 3) << "the last use pays the tree's logs";
+    Play(0.5f);
+    EXPECT_FALSE(felled);
+    BotanyInteraction* log = nullptr;  // a second may fall, now and then
+    for (BotanyInteraction* res : engine->scene().FindComponents<BotanyInteraction>())
+        if (res->Id == kFallenLog && res->gameObject()->GetComponent<DropEnemy>()) log = res;
+    ASSERT_TRUE(log) << "the log always hops out";
+    EXPECT_TRUE(log->gameObject()->GetComponent<eng::BoxCollider>()->enabled()) << "landed";
+    EXPECT_EQ(log->gameObject()->tag(), "Res");
+    const int afterTree = pine;
+    const eng::Ref<eng::Object> picked = log->gameObject();
+    log->BotanyOne();
+    Play(0.1f);
+    EXPECT_EQ(pine, afterTree + 2);
+    EXPECT_FALSE(picked) << "a picked-up log leaves";
+    EXPECT_EQ(tasks.back().State, 2) << "and her second task counts the log";
 }
 
 }  // namespace
