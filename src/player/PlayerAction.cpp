@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
+#include "player/BotanyInteraction.h"
 #include "player/PlayerMoveAi.h"
 #include "player/ReadPanel/ReadPanelCtrl.h"
 #include "player/ReadPanel/ReadPanelManager.h"
@@ -49,9 +50,9 @@ void PlayerAction::PlayerWork() {
     if (!target) return;
     if (!target->HasEnergy()) return StopWork(PlayerMoveAi::kNoEnergyText);
     if (!target->HasItems()) return StopWork(PlayerMoveAi::kNoItemsText);
-    // A carcass's use comes with the prey animals.
-    if (target->prey)
-        if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Refresh();
+    if (target->resource) return target->resource->BotanyOne();
+    // A carcass's own use comes with the prey animals.
+    if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Refresh();
 }
 
 void PlayerAction::IsFish() {

@@ -85,6 +85,11 @@ void PlayerMoveAi::ShipWork() {
     if (!target) return;
     const ::Toil* row = PassWorkChecks(*target, kShipReach, false);
     if (!row) return;
+    if (row->CostTime <= 0) {
+        eng::Ref<eng::Object> worked = target->object;
+        if (target->resource) target->resource->BotanyOne();
+        if (!worked) return;
+    }
     RefreshHud();
     switcher = Switch::Work_Pick;
 }

@@ -103,9 +103,10 @@ TEST_F(PlayerWork, TheChecksRunInOrderAndTheFirstFailureShowsItsHintAndChangesNo
             EXPECT_EQ(Toast(), c.toast);
         EXPECT_EQ(move->switcher, c.starts ? Switch::Work_Pick : Switch::NormalIdle);
         EXPECT_EQ(move->isBusy, c.starts && !c.ship);
-        // Starting pays nothing: the clip's uses do.
-        EXPECT_EQ(Record().PlayerPower, power);
-        EXPECT_EQ(Held(kItem), held);
+        // Starting pays nothing: the clip's uses do. Ship work uses an instant row at once.
+        const bool used = c.ship && c.starts;
+        EXPECT_EQ(Record().PlayerPower, power - (used ? 2 : 0));
+        EXPECT_EQ(Held(kItem), held - (used ? 1 : 0));
     }
 }
 
@@ -188,6 +189,105 @@ TEST_F(PlayerWork, ATimedRowLoopsItsClipUnderTheBarShownOverTheFigure) {
     Play(9);
     EXPECT_TRUE(Body().IsInState("Chop"));
     EXPECT_TRUE(move->isBusy);
+}
+
+}  // namespace
+
+namespace {
+
+class WorkUses : public PlayerWork {
+protected:
+    // A timed work on a three-use resource: 2 energy and one item a use.
+    BotanyInteraction& StartTimed(int power, int held) {
+        BotanyInteraction& res = Resource(kTimedRow);
+        Record().PlayerPower = power;
+        Held(kItem) = held;
+        move->PlayerWork();
+        EXPECT_TRUE(ReadPanelManager::Running());
+        return res;
+    }
+};
+
+TEST_F(WorkUses, EachPeriodOfATimedWorkIsOneUseAndTheLastUseEndsTheWork) {
+    eng::Ref<BotanyInteraction> res = &StartTimed(10, 5);
+    Play(4.1f);
+    EXPECT_EQ(res->TimesNumber, 2);
+    EXPECT_EQ(Record().PlayerPower, 8);
+    EXPECT_EQ(Held(kItem), 4);
+    Play(4);
+    EXPECT_EQ(res->TimesNumber, 1);
+    EXPECT_TRUE(ReadPanelManager::Running());
+    Play(4);
+    EXPECT_FALSE(res);  // used up and removed
+    EXPECT_EQ(Record().PlayerPower, 4);
+    EXPECT_EQ(Held(kItem), 2);
+    EXPECT_FALSE(ReadPanelManager::Running());
+    EXPECT_FALSE(Body().GetBool("Chop"));
+    Play(0.5f);
+    EXPECT_FALSE(move->isBusy);
+    EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(WorkUses, AUseShortOfEnergyOrItemsStopsTheWorkAndPaysNothing) {
+    struct Case {
+        const char* name;
+        int power, held;
+        int usesPaid;  // before the short one
+        int hint;
+    };
+    const Case cases[] = {
+        {"energy for two uses", 5, 5, 2, 513},
+        {"items for one use", 10, 1, 1, 511},
+        {"energy for none after the start", 2, 5, 1, 513},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        eng::Ref<BotanyInteraction> res = &StartTimed(c.power, c.held);
+        Play(4.0f * float(c.usesPaid) + 0.1f);
+        EXPECT_TRUE(ReadPanelManager::Running());
+        EXPECT_EQ(Toast(), "");
+        Play(4);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(Toast(), Tools::StrHin(c.hint));
+        EXPECT_EQ(res->TimesNumber, 3 - c.usesPaid);
+        EXPECT_EQ(Record().PlayerPower, c.power - 2 * c.usesPaid);
+        EXPECT_EQ(Held(kItem), c.held - c.usesPaid);
+        EXPECT_FALSE(ReadPanelManager::Running());
+        EXPECT_FALSE(Body().GetBool("Chop"));
+        Play(0.5f);
+        EXPECT_FALSE(move->isBusy);
+    }
+}
+
+TEST_F(WorkUses, AnInstantUseShortOfEnergyAtItsWorkFramePaysNothing) {
+    BotanyInteraction& res = Resource(kInstantRow);
+    move->PlayerWork();
+    Record().PlayerPower = 1;
+    Play(1.1f);
+    EXPECT_EQ(Toast(), Tools::StrHin(513));
+    EXPECT_EQ(res.TimesNumber, 3);
+    EXPECT_EQ(Held(kItem), 5);
+    EXPECT_FALSE(move->isBusy);
+
+    Record().PlayerPower = 10;
+    move->PlayerWork();
+    Play(1.1f);
+    EXPECT_EQ(res.TimesNumber, 2);
+    EXPECT_EQ(Record().PlayerPower, 8);
+}
+
+TEST_F(WorkUses, ShipWorkUsesAnInstantTargetAtOnceAndATimedOneNot) {
+    BotanyInteraction& res = Resource(kInstantRow, {3, 0, 0});
+    move->ShipWork();
+    EXPECT_EQ(res.TimesNumber, 2);
+    EXPECT_EQ(Record().PlayerPower, 8);
+    EXPECT_FALSE(move->isBusy);
+    EXPECT_EQ(move->switcher, Switch::Work_Pick);
+    res.ToilId = kTimedRow;
+    move->ShipWork();
+    EXPECT_EQ(res.TimesNumber, 2);
+    EXPECT_FALSE(UiManager::_Instance->ReadPanel);
 }
 
 }  // namespace

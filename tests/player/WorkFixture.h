@@ -32,6 +32,7 @@ protected:
         SlotBuilder::FillLists(slot, Tables());
         slot.AcctonArchive[0].Kqlx = 0;
         slot.AcctonArchive[0].PlayerPower = 10;
+        slot.AcctonArchive[0].Mw = 0;  // no energy regained: what a work pays shows exactly
         ASSERT_TRUE(engine->scenes().LoadScene("Main"));
         engine->RunFrames(1);
         Tables().toil.push_back(Row(kInstantRow, 0, "Pick"));
