@@ -88,7 +88,10 @@ public:
     // Whether the guest holds one of the inn's places now (counted in NPp).
     bool CountedInside() const;
 
-    // Animation events of the guest's clips.
+    // Animation events of the guest's clips. IsArchery shoots a harmless arrow from kArrowFrom
+    // ahead at a point kArrowAim ahead.
+    static constexpr float kArrowFrom = 0.5f;
+    static constexpr float kArrowAim = 6.0f;
     void ShuiJiao();
     void QiChuang();
     void IsArchery();

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "player/Trajectory.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsUi.h"
 #include "shell/UiManager.h"
@@ -93,11 +94,18 @@ void ShopNpcMove::QiChuang() {
         sleep->SetActive(false);
 }
 
-// A harmless arrow shot ahead; it flies on its own behaviour once the projectile exists.
+// A harmless arrow shot at a point a few steps ahead.
 void ShopNpcMove::IsArchery() {
     eng::Object& self = *gameObject();
     eng::Object* arrow = eng::Instantiate("Obj/Npc/jian");
     if (!arrow) return;
-    arrow->SetPosition(self.position() + 0.5f * self.forward() + glm::vec3(0, 1, 0));
+    arrow->SetPosition(self.position() + kArrowFrom * self.forward() + glm::vec3(0, 1, 0));
     arrow->SetRotation(self.rotation());
+    auto* flight = arrow->AddComponent<Trajectory>();
+    flight->harm = 0;
+    flight->Pos = self.position() + kArrowAim * self.forward();
+    flight->height = 0.5f;
+    flight->Type = Trajectory::kSticks;
+    flight->Init();
+    flight->iskai = true;
 }

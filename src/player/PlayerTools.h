@@ -47,7 +47,8 @@ eng::Object* PlayerCar(int str);
 eng::Object* PlayerWeapon(int str, int end);
 // The player figure from the slot in play at (x, y, z), walking or riding as the record saved it,
 // in the gear the record names (GearClothing, GearBack, GearWeapon, GearCar); nullptr without a
-// slot in play. Its combat stats are recomputed and saved.
+// slot in play. Its combat stats are recomputed and saved. A record with no hit points left
+// dies at once (Tools::Dieing).
 eng::Object* PlayerGenerate(float x, float y, float z);
 // Rebuilds the player figure in place after a change of its gear, walking or riding as
 // UiManager::isplayerMount says (any other value only clears it to its template children);

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Object.h"
+#include "player/CombatTools.h"
 #include "player/PlayerAction.h"
 #include "player/PlayerMountAi.h"
 #include "player/PlayerMoveAi.h"
@@ -231,6 +232,8 @@ eng::Object* PlayerGenerate(float x, float y, float z) {
         PlayerHurt();
     }
     hub.player = figure;
+    // A game saved with no hit points left comes back to the death it left in.
+    if (r.Hp <= 0) Dieing();
     return figure;
 }
 

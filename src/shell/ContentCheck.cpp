@@ -19,6 +19,7 @@
 #include "items/ItemContentCheck.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
+#include "player/CombatContentCheck.h"
 #include "player/GatherContentCheck.h"
 #include "player/PetContentCheck.h"
 #include "player/TapContentCheck.h"
@@ -130,7 +131,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckVillage(tables),
                                              CheckGearContent(tables, assets),
                                              CheckFriendsAndFamily(tables, assets),
-                                             CheckGathering(tables, assets)})
+                                             CheckGathering(tables, assets),
+                                             CheckCombat(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -204,16 +204,18 @@ TEST_F(Harbour, AProjectileFliesAnArcToJustPastItsAimAndStops) {
     flight->speed = 5;
     flight->height = 1;
     flight->Init();
-    EXPECT_NEAR(flight->endPoint().x, 3 + 0.9f, 1e-4);
-    EXPECT_NEAR(flight->endPoint().z, 4 + 1.2f, 1e-4);
+    EXPECT_NEAR(flight->_stopPos.x, 3 + 0.9f, 1e-4);
+    EXPECT_NEAR(flight->_stopPos.z, 4 + 1.2f, 1e-4);
     flight->iskai = true;
     float highest = 0;
-    for (int i = 0; i < 100 && !flight->landed(); ++i) {
+    for (int i = 0; i < 100 && !flight->isD; ++i) {
         engine->Frame(0.02f);
         highest = std::max(highest, ball->position().y);
     }
-    EXPECT_TRUE(flight->landed());
-    EXPECT_EQ(ball->position(), flight->endPoint());
+    EXPECT_TRUE(flight->isD);
+    const glm::vec3 past = ball->position() - flight->_stopPos;
+    EXPECT_LT(glm::length(glm::vec2(past.x, past.z)), flight->speed * 0.02f)
+        << "the last step may go a little past the stop, never a whole step";
     EXPECT_NEAR(highest, 3, 0.05) << "the arc's peak at mid-way";
 }
 

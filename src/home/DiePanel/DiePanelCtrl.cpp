@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Registry.h"
+#include "player/CombatTools.h"
 #include "player/PetMove.h"
 #include "shell/DataManager.h"
 #include "shell/ToolsSave.h"
@@ -57,6 +58,7 @@ int DiePanelCtrl::CountEnd(const ::Level& row) {
 void DiePanelCtrl::Refresh(eng::Object* pet) {
     Eliminate();
     MyPet = pet;
+    ShowForm();
     const DataManager& tables = *DataManager::_Instance;
     const ::Archive& record = Hub().PlayerRecord();
     GuestParts::Reseed();
@@ -130,5 +132,28 @@ void DiePanelCtrl::Back() {
     Eliminate();
     if (MyPet)
         if (auto* animal = MyPet->GetComponent<PetMove>()) animal->Back();
+    if (isDie) return ShowForm();
     gameObject()->SetActive(false);
+}
+
+void DiePanelCtrl::DieForm() {
+    isDie = true;
+    ShowForm();
+}
+
+void DiePanelCtrl::Revive() {
+    Tools::Revive();
+    isDie = false;
+    ShowForm();
+    if (GiftWaits()) return;  // the animal's gift is still to be taken
+    gameObject()->SetActive(false);
+}
+
+void DiePanelCtrl::ShowForm() {
+    DiePanelView* view = View();
+    if (!view) return;
+    const bool gift = GiftWaits() || !isDie;
+    for (eng::Object* part : view->GiftParts())
+        if (part) part->SetActive(gift);
+    if (view->Die) view->Die->SetActive(isDie);
 }

@@ -2,6 +2,8 @@
 // The logic of the gift pop-up. A gift is item A (one of four by the capsule row drawn), items B
 // and C of that capsule row in the count range of the star level's Level row, and coins by the
 // build step. Taking it adds what fits in the pack, pays the coins, saves and closes the pop-up.
+// The same panel is the player's death form: its revive button brings the player back; without
+// a gift waiting the gift rows and the pay buttons hide meanwhile.
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Script.h"
@@ -28,7 +30,8 @@ public:
     eng::Ref<eng::Object> MyPet;    // the animal that opened the pop-up
     int Ap = -1, Bp = -1, Cp = -1;  // item positions; -1 no item
     int ApN = 0, BpN = 0, CpN = 0;
-    int Gp = 0;  // coins
+    int Gp = 0;          // coins
+    bool isDie = false;  // the death form shows
 
     void Init();
     // Rolls a new gift for the animal `pet` and shows its rows.
@@ -43,9 +46,14 @@ public:
     // The reward of a video: ten times the gift.
     void AGo();
     void Eliminate();
+    // Closes the gift; while the death form shows the panel stays open on it.
     void Back();
+    // The panel as the death shows it, the gift kept as it was.
+    void DieForm();
+    // The revive button: the player back on its feet, then the panel closes.
+    void Revive();
 
-    ENG_METHODS(GoldBtn, ADBtn, MakeOdID, AGo, Eliminate, Back)
+    ENG_METHODS(GoldBtn, ADBtn, MakeOdID, AGo, Eliminate, Back, DieForm, Revive)
 
     // Item A for capsule row `a`.
     static int ItemA(int a);
@@ -57,5 +65,9 @@ public:
 
 private:
     DiePanelView* View() const;
+    // Shows the gift parts while there is a gift animal or no death, and the death parts for a
+    // death.
+    void ShowForm();
+    bool GiftWaits() const { return Ap >= 0; }
     void Pay(int times);
 };

@@ -23,6 +23,10 @@ void DiePanelView::FindUI() {
     Btn = panel.FindComponent<eng::Button>("Bg/Btn");
     GBtn = panel.FindComponent<eng::Button>("Bg/GBtn");
     Gift = panel.Find("Bg/Gift/Viewport/Content");
+    Heading = panel.Find("Bg/Image");
+    GiftList = panel.Find("Bg/Gift");
+    Die = panel.Find("Bg/Die");
+    Revive = panel.FindComponent<eng::Button>("Bg/Die/Revive");
     DItem = eng::Engine::Current().resources().LoadTemplate(kItemTemplate);
 }
 
@@ -31,6 +35,12 @@ void DiePanelView::EventBind() {
     using C = DiePanelCtrl;
     BindButton(Btn.get(), DiePanelmanager, &M::DiePanelctrl, &C::GoldBtn);
     BindButton(GBtn.get(), DiePanelmanager, &M::DiePanelctrl, &C::ADBtn);
+    BindButton(Revive.get(), DiePanelmanager, &M::DiePanelctrl, &C::Revive);
+}
+
+std::array<eng::Object*, 4> DiePanelView::GiftParts() const {
+    auto of = [](const eng::Ref<eng::Button>& b) { return b ? b->gameObject() : nullptr; };
+    return {Heading.get(), GiftList.get(), of(Btn), of(GBtn)};
 }
 
 eng::Object* DiePanelView::AddRow(const std::string& text, const std::string& icon,

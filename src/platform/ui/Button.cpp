@@ -4,16 +4,13 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/MethodBinding.h"
 
 namespace eng {
 
 void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;
-    if (!method.empty()) {
-        Object* t = target.empty() ? object() : object()->scene()->Find(target);
-        if (!t || !t->SendMessage(method, argument.empty() ? Arg{} : Arg{argument}))
-            Log::Debug("Button " + object()->Path() + ": nothing answers " + method);
-    }
+    CallBound(*object(), target, method, argument);
     // A listener may add or remove listeners; run the ones present at the click.
     auto listeners = listeners_;
     for (auto& l : listeners) Guarded("Button listener", l);
