@@ -19,8 +19,10 @@
 namespace xvfb {
 
 // A used first slot of the local account whose opening cutscene was played, saved in `data`;
-// with a `scene`, the slot last played there.
-inline void SaveUsedSlot(const std::filesystem::path& data, const char* scene = nullptr) {
+// with a `scene`, the slot last played there; with `hp`, a player who can stand in the wilds
+// (a figure without hit points falls as it comes out).
+inline void SaveUsedSlot(const std::filesystem::path& data, const char* scene = nullptr,
+                         int hp = 0) {
     Tools::AccountStr.clear();
     eng::EngineOptions o;
     o.assetsDir = HOMESTEAD_ASSETS_DIR;
@@ -36,6 +38,7 @@ inline void SaveUsedSlot(const std::filesystem::path& data, const char* scene = 
     slot.Type = 1;
     slot.AcctonArchive.assign(1, ::Archive{});
     if (scene) slot.AcctonArchive[0].PlayerSence = scene;
+    slot.AcctonArchive[0].Hp = slot.AcctonArchive[0].MaxHp = hp;
     for (const ::MapReB& row : dm.mapreb) slot.completed.push_back({row.Id, row.NpcId, row.State});
     slot.PlayerPlot.push_back({1});
     Tools::UpdateAccount(*dm.Curret);
