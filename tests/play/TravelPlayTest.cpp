@@ -77,4 +77,21 @@ TEST(TravelInPlay, TheFigureComesOutAtTheCampTravelsToAVillagerAndStaysInTheWild
     fs::remove_all(data);
 }
 
+// Gathering as a player meets it: the pine felled in three uses of one tap of Work, the pond
+// fished with the run's seed, and the gains in the file.
+TEST(TravelInPlay, ThePineFallsInThreeUsesThePondCatchesAndTheFileHoldsTheGains) {
+    const fs::path data =
+        fs::temp_directory_path() / ("homestead-gather-" + std::to_string(::getpid()));
+    const std::string played = PlayFromTheTravelSave(data, "gather.play");
+    EXPECT_NE(played.find("popup: Pine log + 3"), std::string::npos) << played;
+    EXPECT_NE(played.find("popup: Trout + 1"), std::string::npos) << played;
+    const ::Data slot = SavedSlot(data);
+    const ::Archive& record = slot.AcctonArchive.at(0);
+    EXPECT_EQ(record.Gold, 20 + 15);
+    EXPECT_EQ(record.Exp, 20);
+    EXPECT_EQ(slot.AcctonProp.at(4).Quantity, 3) << "pine logs";
+    EXPECT_EQ(slot.AcctonProp.at(28).Quantity, 1) << "trout";
+    fs::remove_all(data);
+}
+
 }  // namespace
