@@ -101,14 +101,20 @@ bool GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
             break;
         case 7: {
             Mark(body, "Enemy", 21);
-            auto* enemy = AddIdentity<EnemyMoveAi>(body, row);
+            // An enemy's template brings its stats and name: they stay, with the row's identity.
+            auto* enemy = body.GetComponent<EnemyMoveAi>();
+            if (!enemy) enemy = body.AddComponent<EnemyMoveAi>();
+            SetIdentity(enemy, row);
             AddRing(body, RingFor(7, enemy->Category, body.localScale()));
             break;
         }
         case 8: {
             Mark(body, "Prey", 21);
             const int toil = ToilIdFor(row.Id);
-            auto* prey = AddIdentity<PreyMoveAi>(body, row);
+            // Like an enemy, a prey's template brings its stats and name.
+            auto* prey = body.GetComponent<PreyMoveAi>();
+            if (!prey) prey = body.AddComponent<PreyMoveAi>();
+            SetIdentity(prey, row);
             prey->PlantKind = true;
             prey->ToilId = toil;
             prey->Init();
