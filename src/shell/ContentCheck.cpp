@@ -23,6 +23,7 @@
 #include "player/GatherContentCheck.h"
 #include "player/PetContentCheck.h"
 #include "player/TapContentCheck.h"
+#include "player/WorkContentCheck.h"
 #include "progression/GearContentCheck.h"
 #include "progression/ProgressionContentCheck.h"
 #include "progression/TalentContentCheck.h"
@@ -132,6 +133,7 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckGearContent(tables, assets),
                                              CheckFriendsAndFamily(tables, assets),
                                              CheckGathering(tables, assets),
+                                             CheckWork(tables, assets),
                                              CheckCombat(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
