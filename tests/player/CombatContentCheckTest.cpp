@@ -1,0 +1,61 @@
+// The fights' content check passes on the shipped content and names what a broken copy gets
+// wrong: a projectile that cannot notice what it touches, a hit effect gone missing, a number
+// without its text, a death panel without its revive button, a body that cannot fall, and an
+// empty text for a hit of nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/ShippedTables.h"
+#include "platform/ScratchDir.h"
+#include "platform/scene/Resources.h"
+#include "player/CombatContentCheck.h"
+#include "player/CombatTools.h"
+#include "shell/ContentCheck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Names(const std::vector<ContentCheck::Problem>& problems, const std::string& file,
+           const std::string& fragment) {
+    for (const auto& p : problems)
+        if (p.file == file && p.reason.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+TEST(CombatContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
+    {
+        eng::Resources shipped(HOMESTEAD_ASSETS_DIR);
+        DataManager t;
+        ASSERT_TRUE(ContentCheck::ReadTables(shipped, t).empty());
+        EXPECT_TRUE(CheckCombat(t, shipped).empty()) << Reasons(CheckCombat(t, shipped));
+    }
+    ScratchDir scratch;  // of its own: other builds run the same test at once
+    const fs::path root = scratch / "assets";
+    fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
+    const fs::path templates = root / "Templates";
+    std::ofstream(templates / "Obj/Npc/zidan001.json") << R"({"name": "zidan001"})";
+    fs::remove(templates / "Obj/Effects/dg_03.json");
+    std::ofstream(templates / "SubtractHp.json") << R"({"name": "SubtractHp"})";
+    std::ofstream(templates / "DiePanel.json") << R"({"name": "DiePanel"})";
+    std::ofstream(root / "Animator/Player.json")
+        << R"({"parameters": [{"name": "Speed", "type": "float"}], "defaultState": "Idle",)"
+        << R"( "states": [{"name": "Idle"}], "transitions": []})";
+
+    eng::Resources assets(root);
+    DataManager t;
+    ASSERT_TRUE(ContentCheck::ReadTables(assets, t).empty());
+    t.language.at(size_t(Tools::kNoDamageText)).StrShow.clear();
+    const auto problems = CheckCombat(t, assets);
+    EXPECT_TRUE(Names(problems, "Obj/Npc/zidan001", "no trigger collider")) << Reasons(problems);
+    EXPECT_FALSE(Names(problems, "Obj/Npc/jian", "")) << "the arrow is whole";
+    EXPECT_TRUE(Names(problems, "Obj/Effects/dg_03", "missing")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "SubtractHp", "no text NameShow")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "DiePanel", "no revive button")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "Animator/Player", "no trigger Die")) << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "Json/Language", "53")) << Reasons(problems);
+}
+
+}  // namespace
