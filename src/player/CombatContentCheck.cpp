@@ -7,6 +7,7 @@
 #include "platform/core/Checked.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Resources.h"
+#include "player/AttackHints.h"
 #include "player/CombatTools.h"
 #include "shell/TemplateReader.h"
 
@@ -50,14 +51,27 @@ public:
         CheckNumber();
         CheckDeathForm();
         CheckFall();
-        const int text = Tools::kNoDamageText;
-        if (!eng::InRange(t_.language, text) || t_.language[size_t(text)].StrShow.empty())
-            Fail("Json/Language", "has no text " + std::to_string(text) + " for a hit of nothing");
+        CheckText(Tools::kNoDamageText, "a hit of nothing");
+        for (int hint : AttackHints::kAll) CheckText(hint, "a refused attack");
+        CheckAmmunition();
     }
 
 private:
     void Fail(const std::string& file, const std::string& reason) {
         out_.push_back({file, reason});
+    }
+
+    void CheckText(int id, const char* what) {
+        if (!eng::InRange(t_.language, id) || t_.language[size_t(id)].StrShow.empty())
+            Fail("Json/Language", "has no text " + std::to_string(id) + " for " + what);
+    }
+
+    // A weapon that shoots names an item to shoot, at least one a shot.
+    void CheckAmmunition() {
+        for (const ::Weapon& weapon : t_.weapon)
+            if (weapon.PropId != 0 && (!eng::InRange(t_.prop, weapon.PropId) || weapon.PropNum < 1))
+                Fail("Json/Weapon", "weapon " + std::to_string(weapon.Id) + " shoots item " +
+                                        std::to_string(weapon.PropId) + " that cannot be paid");
     }
 
     void CheckProjectile(const std::string& path) {

@@ -16,6 +16,7 @@
 class Joystick;
 class InterludePlayer;
 struct Toil;
+class PlayerAction;
 namespace eng {
 class Animator;
 class CapsuleCollider;
@@ -200,6 +201,14 @@ public:
     // Whether the pull at StrTime catches with the bite number Number.
     bool FishBites() const;
 
+    // An attack on the target, or at nothing: bare hands, or the held weapon with its
+    // ammunition. A bow refuses here: it shoots through its press button.
+    void PlayerAttack();
+    // The bow button held past its press: the bow is drawn, energy and an arrow paid.
+    void PlayerArchery();
+    // The bow button let go: the arrow's reach from how long it was held past the press.
+    void Archery();
+
     // Picks the creature under the figure, else the other world object under it, and
     // classifies it; a miss clears the target, the HUD's action code and the tool in hand.
     void FindEB();
@@ -218,6 +227,8 @@ public:
     // The figure's animators: the body's, and the mount's while riding.
     eng::Animator* BodyAnimator() const;
     eng::Animator* MoveAnimator() const;
+    // The receiver of the body's clip events; nullptr without a body.
+    PlayerAction* BodyAction() const;
 
     ENG_FIELDS(Ospeed, BuffSpeeed, speed, Hspeed, isAttack, isBusy, isYuan, Hp, SubtractPower,
                SubtractPlayerHp, goName, GoType, GoId, isPlayerGatherL, isRide, isShe, isFish,
@@ -225,5 +236,13 @@ public:
                timeStorage, isStorageLocation, BuffAttack, isLine, isEnemyName)
     ENG_METHODS(DingshiCd, StorageLocation, plot, Rotplot, FindEBt, Init, Yd, Dj, OutBusy, SkillAtt,
                 CrounchPlayer, Into, Buff, ShipAtt, FindEB, FindOpt, FindTool, PlayerWork, ShipWork,
-                PlayerFish, Fish, FishNumber, FishWireOpen, FishWireOver)
+                PlayerFish, Fish, FishNumber, FishWireOpen, FishWireOver, PlayerAttack,
+                PlayerArchery, Archery)
+
+private:
+    float DistanceTo(const eng::Object& target) const;
+    void Face(const eng::Object& target);
+    // Busy, the attack value fixed, the clip (0 keeps the last) started and energy paid; the
+    // crouch pose cleared 1.5 s later when asked.
+    void StartAttack(int clip, bool clearCrouchLater);
 };

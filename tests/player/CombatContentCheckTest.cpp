@@ -1,7 +1,7 @@
 // The fights' content check passes on the shipped content and names what a broken copy gets
 // wrong: a projectile that cannot notice what it touches, a hit effect gone missing, a number
-// without its text, a death panel without its revive button, a body that cannot fall, and an
-// empty text for a hit of nothing.
+// without its text, a death panel without its revive button, a body that cannot fall, an empty
+// text for a hit of nothing or a refused attack, and a gun whose shot cannot be paid.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +10,11 @@
 #include "common/ShippedTables.h"
 #include "platform/ScratchDir.h"
 #include "platform/scene/Resources.h"
+#include "player/AttackHints.h"
 #include "player/CombatContentCheck.h"
 #include "player/CombatTools.h"
 #include "shell/ContentCheck.h"
+#include "shell/Rows.h"
 
 namespace {
 
@@ -56,6 +58,21 @@ TEST(CombatContentCheck, ShippedContentPassesAndBrokenCopiesAreNamed) {
     EXPECT_TRUE(Names(problems, "DiePanel", "no revive button")) << Reasons(problems);
     EXPECT_TRUE(Names(problems, "Animator/Player", "no trigger Die")) << Reasons(problems);
     EXPECT_TRUE(Names(problems, "Json/Language", "53")) << Reasons(problems);
+}
+
+TEST(CombatContentCheck, AnAttackHintWithoutWordsAndAGunWithoutShotAreNamed) {
+    eng::Resources assets(HOMESTEAD_ASSETS_DIR);
+    DataManager t;
+    ASSERT_TRUE(ContentCheck::ReadTables(assets, t).empty());
+    t.language.at(AttackHints::kNotABow).StrShow.clear();
+    ::Weapon* gun = Rows::FindById(t.weapon, 3);
+    ASSERT_TRUE(gun && gun->PropId != 0) << "the shipped gun shoots";
+    gun->PropNum = 0;
+    const auto problems = CheckCombat(t, assets);
+    EXPECT_TRUE(Names(problems, "Json/Language", std::to_string(AttackHints::kNotABow)))
+        << Reasons(problems);
+    EXPECT_TRUE(Names(problems, "Json/Weapon", "weapon 3 shoots")) << Reasons(problems);
+    EXPECT_EQ(problems.size(), 2u) << Reasons(problems);
 }
 
 }  // namespace

@@ -77,12 +77,18 @@ def camp_panel():
                                       ("Use", "Use", 80), ("Crouch", "Crouch", 240))]
     # Building the figure is the hub's: it must work whatever panel the camp shows.
     bound(buttons[0], "CampOut", "UiManager")
-    # Work and fishing are the figure's own, below Find and Use; "Player" is looked up at the
+    # Attacks, work and fishing are the figure's own, below Find and Use; "Player" is looked up at the
     # tap, so before Out they do nothing.
     buttons += [bound(gen_travel.button(name, words, (0.5, 1), (x, -260), (150, 60)), method,
                       FIGURE)
-                for name, words, x, method in (("Work", "Work", -80, "PlayerWork"),
+                for name, words, x, method in (("Attack", "Attack", -240, "PlayerAttack"),
+                                               ("Work", "Work", -80, "PlayerWork"),
                                                ("Fish", "Fish", 80, "PlayerFish"))]
+    # The bow is drawn by holding its button and shot by letting go: no click binding, the
+    # press button tells the figure itself.
+    bow = gen_travel.button("Bow", "Bow", (0.5, 1), (240, -260), (150, 60))
+    bow["scripts"][2] = {"type": "ButtonExtension"}
+    buttons.append(bow)
     bg = ui("Bg", [rect((0, 0), (1, 1), (0, 0), (0, 0))], buttons + [stick])
     return ui("Camp", [rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "CampPanel"}], [bg])
 

@@ -31,6 +31,7 @@ SPOTS = [
     Spot("GreyRock", 10, 38, "a rock that can be mined for ever"),
     Spot("FlaxPatch", 30, 36, "flax that ripens by itself"),
     Spot("FishingPond", 10, 60, "a pond to fish in"),
+    Spot("TrainingPost", 36, 8, "a straw dummy to practise strikes and shots on"),
 ]
 
 
