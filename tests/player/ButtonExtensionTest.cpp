@@ -16,23 +16,24 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
 #include "player/ButtonExtension.h"
+#include "player/PlayerAction.h"
 #include "player/PlayerMoveAi.h"
 #include "player/PlayerTools.h"
+#include "shell/Rows.h"
 
 namespace {
 
-// Stands on the figure for the bow's draw and shot, and takes the button's three events.
+constexpr int kBow = 2;  // the shipped hunting bow's Weapon id
+
+// Stands on the figure beside its own draw and shot, counting them, and takes the button's
+// three events.
 class Archer : public eng::Script {
     ENG_SCRIPT(Archer, eng::Script)
 public:
     int draws = 0, shots = 0, presses = 0, clicks = 0, doubles = 0;
-    float drawn = -1;  // the HUD's longPress when the shot came
 
     void PlayerArchery() { ++draws; }
-    void Archery() {
-        ++shots;
-        drawn = MainPanelCtrl::OfHub()->longPress;
-    }
+    void Archery() { ++shots; }
     void Pressed() { ++presses; }
     void Clicked() { ++clicks; }
     void DoubleClicked() { ++doubles; }
@@ -46,6 +47,7 @@ protected:
         GameFixture::SetUp();
         StartNewRecordIn("Map201");
         engine->RunFrames(1);
+        UiManager::_Instance->PlayerRecord().GearWeapon = kBow;
         figure = Tools::PlayerGenerate(300, 60, 300);
         ASSERT_TRUE(figure);
         archer = figure->AddComponent<Archer>();
@@ -68,6 +70,11 @@ protected:
         button->OnPointerDown({});
         button->OnPointerUp({});
         button->OnPointerClick({});
+    }
+    // How far the figure's release sent the arrow: the bow's reach times the draw.
+    float Drawn() const {
+        const float reach = Rows::FindById(DataManager::_Instance->weapon, kBow)->MaxRange;
+        return figure->GetComponent<PlayerMoveAi>()->BodyAction()->Range / reach;
     }
     eng::Object* figure = nullptr;
     Archer* archer = nullptr;
@@ -174,7 +181,7 @@ TEST_F(HoldButton, AReleaseHandsTheHoldPastThePressToTheShot) {
         Step(75);
         button->OnPointerUp({});
         EXPECT_EQ(archer->shots, 1);
-        EXPECT_NEAR(archer->drawn, 0.5f, 1e-4);
+        EXPECT_NEAR(Drawn(), 0.5f, 1e-4) << "the hold past the press";
         EXPECT_EQ(figure->GetComponent<PlayerMoveAi>()->isYuan, c.learns);
     }
 }
@@ -189,7 +196,7 @@ TEST_F(HoldButton, HeldByThePointerItDrawsAndShootsOnce) {
     ASSERT_EQ(runner.Play(*commands), 0) << log.str();
     EXPECT_EQ(archer->draws, 1);
     EXPECT_EQ(archer->shots, 1);
-    EXPECT_NEAR(archer->drawn, 0.5f, 0.1f);
+    EXPECT_NEAR(Drawn(), 0.5f, 0.1f);
     Step(30);
     EXPECT_EQ(archer->clicks, 0) << "a press is no tap";
 }
