@@ -28,10 +28,8 @@ ENG_REGISTER(BotanyInteraction)
 
 namespace {
 
-constexpr int kGoldPrefix = 106;  // Language: the floating text's gold word
-constexpr int kExpPrefix = 107;   // Language: the floating text's "Experience "
-constexpr int kRemoved = 0;       // Del: the used-up resource leaves the scene
-constexpr int kDies = 1;          // Del: it plays its death and stays
+constexpr int kRemoved = 0;  // Del: the used-up resource leaves the scene
+constexpr int kDies = 1;     // Del: it plays its death and stays
 constexpr int kLayer = 22;
 
 UiManager* Hub() {
@@ -125,21 +123,7 @@ void BotanyInteraction::PayCosts() {
 }
 
 void BotanyInteraction::PayRewards() {
-    UiManager* hub = Hub();
-    ::Archive* record = Record();
-    if (!record) return;
-    if (ACC.BuffId > 0) hub->playerdata->PlayerBuff.push_back(::PlayerBuff{ACC.BuffId});
-    if (ACC.Gold > 0) {
-        record->Gold += ACC.Gold;
-        Tools::HinGoldPanel(Tools::StrHin(kGoldPrefix) + "+" + std::to_string(ACC.Gold));
-    }
-    if (ACC.Exp > 0 && record->LV < record->MaxLV) {
-        record->Exp += ACC.Exp;
-        Tools::HinExpPanel(Tools::StrHin(kExpPrefix) + "+" + std::to_string(ACC.Exp));
-        Tools::PlayerIncreaseExp();
-    }
-    if (ACC.DropNpc != 0) Tools::DropByKind(ACC.DropNpc, *gameObject());
-    if (ACC.DropId != 0) Tools::OpenDropGroup(ACC.DropId, {.refresh = false});
+    PayWorkRewards(ACC, *gameObject(), Tools::DropByKind);
 }
 
 void BotanyInteraction::EndLimitedUse() {

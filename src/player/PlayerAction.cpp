@@ -6,6 +6,7 @@
 #include "platform/scene/Registry.h"
 #include "player/BotanyInteraction.h"
 #include "player/PlayerMoveAi.h"
+#include "player/PreyMoveAi.h"
 #include "player/ReadPanel/ReadPanelCtrl.h"
 #include "player/ReadPanel/ReadPanelManager.h"
 #include "player/WorkTarget.h"
@@ -51,7 +52,7 @@ void PlayerAction::PlayerWork() {
     if (!target->HasEnergy()) return StopWork(PlayerMoveAi::kNoEnergyText);
     if (!target->HasItems()) return StopWork(PlayerMoveAi::kNoItemsText);
     if (target->resource) return target->resource->BotanyOne();
-    // A carcass's own use comes with the prey animals.
+    if (target->prey) target->prey->BotanyOne();
     if (MainPanelCtrl* hud = MainPanelCtrl::OfHub()) hud->Refresh();
 }
 

@@ -7,6 +7,10 @@
 #include "player/PlayerTools.h"
 #include "shell/tables/Toil.h"
 
+namespace eng {
+class Object;
+}
+
 // Copies the rule of the Toil row with Id `g.ToilId` into `g` and returns the row; throws,
 // naming `who`, when there is none.
 template <class Gatherable>
@@ -22,3 +26,9 @@ const ::Toil& CopyWorkRule(Gatherable& g, const char* who) {
     g.PropQTY = rule->PropQTY;
     return *rule;
 }
+
+// The rewards of a rewarding use of a work rule: its buff, gold and experience (each with its
+// floating text), then its object drops through `dropObjects` from `source` and its item drops.
+// Nothing without a slot in play.
+void PayWorkRewards(const ::Toil& rule, eng::Object& source,
+                    void (*dropObjects)(int group, eng::Object& source));
