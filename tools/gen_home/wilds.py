@@ -32,6 +32,10 @@ SPOTS = [
     Spot("FlaxPatch", 30, 36, "flax that ripens by itself"),
     Spot("FishingPond", 10, 60, "a pond to fish in"),
     Spot("TrainingPost", 36, 8, "a straw dummy to practise strikes and shots on"),
+    Spot("BoarWallow", 60, 62, "a wild boar that charges and bites"),
+    Spot("BanditCamp", 60, 38, "a bandit who shoots from afar"),
+    Spot("WolfDen", 34, 60, "a grey wolf that hunts close"),
+    Spot("CrabShore", 48, 2, "a giant crab that pinches and gives up a chase"),
 ]
 
 

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Writes the enemies of the Harbour's wilds: one of each attack style at a spot of its own
+(wilds.py), standing a few steps from where the spot's circle lands the figure, so that the
+figure arrives inside its notice and it comes.
+
+Each is a world object (WorldNpc, Structure and Model rows, found by the model's template name
+and appended where missing) with its template (the notice trigger, its body's capsule, its
+animator and its stats), its loot (Drop groups of our own Product rows, apart from the rows read
+by position) and its name, placed as a rebuild slot of the Harbour. Re-running it changes
+nothing. Run it after gen_combat, then gen_camp (one circle per spot):
+
+    python3 tools/gen_home/gen_enemies.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import gen_camp  # noqa: E402
+import gen_gather  # noqa: E402
+import gen_home  # noqa: E402
+import wilds  # noqa: E402
+
+KIND_ENEMY = 7
+NOTICE = 6  # the notice trigger's radius
+AHEAD = 4  # how far from the circle's landing point an enemy stands
+SLOT0 = 691  # MapReB ids (after the practice dummy's)
+ITEM_GROUP0 = 121  # Drop groups and Product ids of our own, after the gathering's
+WOOL, HONEY, FEATHER, DUNG, IRON_ORE = 30, 31, 39, 38, 17
+
+# key -> (template, category, name, spot, colour, stats: Hp, Attack, Def, RunSpeed, DieExp),
+# and the items each leaves (item, amount, chance per 10000).
+ENEMIES = {
+    "boar": ("EnemyBoar", 1, "Wild boar", "BoarWallow", (0.4, 0.3, 0.25), (30, 4, 1, 2.0, 15)),
+    "bandit": ("EnemyBandit", 2, "Bandit archer", "BanditCamp", (0.35, 0.35, 0.5),
+               (20, 3, 0, 1.5, 20)),
+    "wolf": ("EnemyWolf", 3, "Grey wolf", "WolfDen", (0.5, 0.5, 0.55), (25, 5, 2, 3.0, 18)),
+    "crab": ("EnemyCrab", 4, "Giant crab", "CrabShore", (0.8, 0.35, 0.25), (40, 6, 3, 1.0, 25)),
+}
+LOOT = {"boar": [(DUNG, 2, 9999), (HONEY, 1, 3000)], "bandit": [(FEATHER, 3, 9999)],
+        "wolf": [(WOOL, 2, 9999)], "crab": [(IRON_ORE, 1, 9999)]}
+
+path = gen_home.asset_path
+read = gen_home.read_table
+shape, body = gen_home.shape, gen_home.body
+
+
+def loot_tables():
+    props = read("Prop")
+    drops, products, group_of = [], [], {}
+    product = ITEM_GROUP0
+    for n, (key, items) in enumerate(LOOT.items()):
+        group_of[key] = ITEM_GROUP0 + n
+        for item, amount, chance in items:
+            prop = props[item]
+            products.append({"Id": product, "Type": 0, "PropId": item, "Amount": amount,
+                             "Ratio": chance, "RoomId": 0, "BuId": 0, "Name": prop["NameTX"],
+                             "Icon": prop["IconId"]})
+            drops.append({"Id": group_of[key], "Ratio": 9999, "ProductId": product, "Bo": 0})
+            product += 1
+    return ({"Drop": gen_gather.own_rows("Drop", drops),
+             "Product": gen_gather.own_rows("Product", products)}, group_of)
+
+
+def template(key, name_id, loot):
+    name, category, _, _, colour, (hp, attack, defence, speed, exp) = ENEMIES[key]
+    dark = tuple(c * 0.6 for c in colour)
+    look = {"name": "Look", "children": [
+        shape("box", (0.9, 0.8, 1.4), colour, (0, 0.6, 0), "Trunk"),
+        shape("box", (0.6, 0.5, 0.5), dark, (0, 0.85, 0.85), "Head")]}
+    return body(name, [look], [
+        {"type": "SphereCollider", "isTrigger": True, "radius": NOTICE},
+        {"type": "CapsuleCollider", "radius": 0.5, "height": 1.4, "center": [0, 0.7, 0]},
+        gen_home.animator("Enemy"),
+        {"type": "EnemyMoveAi", "Name": name_id, "Hp": hp, "Attack": attack, "Def": defence,
+         "RunSpeed": speed, "DieExp": exp, "DieDropId": loot}])
+
+
+def controller():
+    """Stands, runs while "Speed" is up, strikes by "AttType" on "Attack" (every strike ends
+    with OutBusy, or the enemy never strikes again), and falls on "Die"."""
+    def strike(name, events, length=0.9):
+        return {"name": name, "length": length,
+                "events": [{"time": 0, "function": "InBusy"}] + events +
+                          [{"time": length - 0.1, "function": "OutBusy"}]}
+    hit = [{"time": 0.1, "function": "AttNumUp"}, {"time": 0.4, "function": "SubtractHp"}]
+    states = [{"name": "Idle", "length": 1, "loop": True}, {"name": "Run", "length": 1, "loop": True},
+              strike("Bite", hit), strike("Claw", hit), strike("Shoot", [
+                  {"time": 0.4, "function": "IsArchery"}]), strike("Pinch", hit, 1.1),
+              {"name": "Dead", "length": 1, "loop": True}]
+    styles = {"Bite": 1, "Claw": 2, "Shoot": 4, "Pinch": 0}
+    transitions = [
+        {"from": "Idle", "to": "Run",
+         "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}]},
+        {"from": "Run", "to": "Idle",
+         "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]}]
+    for clip, style in styles.items():
+        for start in ("Idle", "Run"):
+            transitions.append({"from": start, "to": clip, "conditions": [
+                {"parameter": "Attack", "mode": "if"},
+                {"parameter": "AttType", "mode": "equals", "threshold": style}]})
+        transitions.append({"from": clip, "to": "Idle", "exitTime": 1})
+    transitions.append({"from": "any", "to": "Dead",
+                        "conditions": [{"parameter": "Die", "mode": "if"}]})
+    params = [("Speed", "float"), ("isAtt", "bool"), ("Combat", "bool"), ("Attack", "trigger"),
+              ("AttType", "int"), ("AttNum", "int"), ("Die", "trigger"), ("isDel", "bool"),
+              ("isSuf", "bool")]
+    return {"parameters": [{"name": n, "type": t} for n, t in params], "defaultState": "Idle",
+            "states": states, "transitions": transitions}
+
+
+def main():
+    language = read("Language")
+    names = {key: gen_home.text_id(language, e[2]) for key, e in ENEMIES.items()}
+    saved = gen_gather.THINGS
+    gen_gather.THINGS = {key: (e[0], KIND_ENEMY, e[1], e[2], e[3], 0)
+                         for key, e in ENEMIES.items()}
+    try:
+        tables, ids = gen_gather.world_rows()
+    finally:
+        gen_gather.THINGS = saved
+    slots = [r for r in read("MapReB") if not SLOT0 <= r["Id"] < SLOT0 + len(ENEMIES)]
+    for n, (key, enemy) in enumerate(ENEMIES.items()):
+        x, y, z = wilds.position(enemy[3])
+        # Facing the circle's landing point, a few steps east of it.
+        row = gen_home.reb_row(SLOT0 + n, ids[key], (x + gen_camp.BESIDE + AHEAD, y, z),
+                               (0, 270, 0))
+        row.update(MapId=wilds.MAP_ID, State=gen_gather.BUILT)
+        slots.append(row)
+    loot, group_of = loot_tables()
+    tables.update(loot, MapReB=slots, Language=language)
+    for table, rows in tables.items():
+        gen_gather.write(table, rows)
+    for key in ENEMIES:
+        gen_home.write_json(path("Templates", "Obj/Npc/" + ENEMIES[key][0] + ".json"),
+                            template(key, names[key], group_of[key]))
+    gen_home.write_json(path("Animator", "Enemy.json"), controller())
+
+
+if __name__ == "__main__":
+    main()
