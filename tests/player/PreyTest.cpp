@@ -278,4 +278,32 @@ TEST_F(Prey, TheGuideHookSavesAndEndsItsTimedCalls) {
     EXPECT_EQ(FileAccounts().at(0).AcctonData.at(0).AcctonArchive.at(0).Gold, 4321);
 }
 
+TEST_F(Prey, AnObstacleEnteringItsTriggerTurnsAFlightAsideAndOnlyALiveFigureEngagesIt) {
+    Rule(1, 1);
+    PreyMoveAi& p = Spawn({30, 0, 0}, 1, {0, 0, 1}, 0.1f);
+    eng::Object& self = *p.gameObject();
+    eng::Object* rock = engine->scene().CreateObject("Rock");
+    rock->SetTag("CJZD");
+    auto* solid = rock->AddComponent<eng::CapsuleCollider>();
+    const glm::vec3 right = self.right();
+    p.OnTriggerStay(solid);
+    EXPECT_EQ(p.End, glm::vec3(0)) << "only on entry";
+    p.OnTriggerEnter(solid);
+    const glm::vec3 aside = p.End - self.position();
+    EXPECT_NEAR(glm::dot(glm::normalize(glm::vec3(aside.x, 0, aside.z)), right), 1, 1e-4);
+    EXPECT_EQ(p.End.y, PreyMoveAi::kGroundHeight);
+    EXPECT_FALSE(p.isAtt) << "an obstacle is no reason to flee";
+
+    eng::Object* stranger = engine->scene().CreateObject("Stranger");
+    p.ByAtt(stranger);
+    EXPECT_FALSE(p.isAtt) << "not tagged Role";
+    Record().Hp = 0;
+    p.ByAtt(figure);
+    EXPECT_FALSE(p.isAtt) << "a dead player";
+    Record().Hp = 10;
+    p.ByAtt(figure);
+    EXPECT_TRUE(p.isAtt);
+    EXPECT_TRUE(p.Go == figure);
+}
+
 }  // namespace
