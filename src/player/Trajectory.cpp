@@ -21,6 +21,20 @@ float Pitch(float covered, float total, float swing) {
 
 }  // namespace
 
+Trajectory* Trajectory::FromCannon(const char* path, eng::Object& mount, float ahead,
+                                   float aimHeight) {
+    eng::Object* ball = eng::Instantiate(path, &mount);
+    if (!ball) return nullptr;
+    ball->SetLocalPosition({0, 0, 0});
+    ball->SetLocalEulerAngles({0, 0, 0});
+    ball->SetParent(nullptr, true);
+    glm::vec3 aim = ball->position() + ball->forward() * ahead;
+    aim.y = aimHeight;
+    auto* flight = ball->AddComponent<Trajectory>();
+    flight->Pos = aim;
+    return flight;
+}
+
 void Trajectory::Init() {
     const glm::vec3 at = gameObject()->position();
     const glm::vec3 toAim = Pos - at;

@@ -45,6 +45,11 @@ public:
     // Aims at `Pos` from where the projectile is now: the stop point lies kOvershoot units on
     // along the ground, at the aim point's height.
     void Init();
+    // A cannon ball of the template `path` made at `mount`'s place and facing and detached from
+    // it, its aim point `ahead` units along that facing at the height `aimHeight`. The caller
+    // sets the flight's fields, then calls Init and sets `iskai`. nullptr without a template.
+    static Trajectory* FromCannon(const char* path, eng::Object& mount, float ahead,
+                                  float aimHeight);
     // Sets up the flight from `start` to `stop` and puts the projectile at `start`.
     void Fire(const glm::vec3& start, const glm::vec3& stop);
     // Degrees from +z toward +x of the way from `start` to `stop` on the ground; 0 when none.

@@ -44,20 +44,13 @@ void ShipAi::ShipAtt(int Chao) {
 
 void ShipAi::Shoot(eng::Object* mount) {
     if (!mount) return;
-    eng::Object* ball = eng::Instantiate("Obj/Npc/PaoD001", mount);
-    if (!ball) return;
-    ball->SetLocalPosition({0, 0, 0});
-    ball->SetLocalEulerAngles({0, 0, 0});
-    ball->SetParent(nullptr, true);
-    glm::vec3 aim = ball->position() + ball->forward() * kAimAhead;
-    aim.y = kAimHeight;
-    auto* flight = ball->AddComponent<Trajectory>();
+    Trajectory* flight = Trajectory::FromCannon("Obj/Npc/PaoD001", *mount, kAimAhead, kAimHeight);
+    if (!flight) return;
     flight->Ti = 1;
     flight->speed = 5;
     flight->height = 0.5f;
     flight->Type = 4;
     flight->harm = 15;
-    flight->Pos = aim;
     flight->Init();
     flight->iskai = true;
 }
