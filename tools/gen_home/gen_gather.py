@@ -141,10 +141,15 @@ def slot_rows(ids):
 
 # --- rules, drops, catches and tasks
 def own_rows(table, ours, key="Id"):
-    """The table without the rows with our keys, then ours: other generators' rows keep their
-    places (a group's rows share its Id, so a group is replaced whole)."""
+    """The table with our rows where they stood (appended the first time): rows with our keys
+    are replaced as a block, so other generators' rows keep their places whichever runs last (a
+    group's rows share its Id, so a group is replaced whole)."""
     mine = {r[key] for r in ours}
-    return [r for r in read(table) if r[key] not in mine] + ours
+    old = read(table)
+    rest = [r for r in old if r[key] not in mine]
+    first = next((i for i, r in enumerate(old) if r[key] in mine), len(old))
+    at = sum(1 for r in old[:first] if r[key] not in mine)
+    return rest[:at] + ours + rest[at:]
 
 
 def item_groups():
@@ -193,6 +198,14 @@ def fish_rows(ids):
     return own_rows("Fish", [{"Id": 1, "NpcId": ids["pond"], "PropA": a, "PropB": b, "PropC": c,
                               "PropD": d, "PropE": e, "MinN": CATCH_COUNT[0],
                               "MaxN": CATCH_COUNT[1]}])
+
+
+def farm_rows(ids):
+    """The flax patch's farm row: what a sown patch yields, from what, over how long. The game
+    loads it with the other tables and keeps it; no rule reads it."""
+    return own_rows("Farm", [{"Id": 1, "Type": 1, "OutP": FLAX, "OutPN": 3, "MaxNum": 1,
+                              "InAP": FLAX, "InAPN": 1, "Time": 20, "NpcId": ids["crop"],
+                              "CostEp": 1, "CostNum": 1}])
 
 
 def task_rows(language, ids):
@@ -317,6 +330,7 @@ def main():
     tables.update(drops)
     tables["Toil"] = toil_rows(ids, group_of)
     tables["Fish"] = fish_rows(ids)
+    tables["Farm"] = farm_rows(ids)
     tables["Task"] = task_rows(language, ids)
     tables["Language"] = language
     for name, rows in tables.items():
