@@ -71,6 +71,8 @@ class GatherPanelManager;
 class IntensifyPanelManager;
 class RepairPanelManager;
 class ReadPanelManager;
+class RaisePanelManager;
+class SleepPanelManager;
 namespace eng {
 class Text;
 }
@@ -208,6 +210,10 @@ public:
     eng::Ref<::RepairPanelManager> RepairPanelManager;
     eng::Ref<eng::Object> ReadPanel;
     eng::Ref<::ReadPanelManager> ReadPanelManager;
+    eng::Ref<eng::Object> RaisePanel;
+    eng::Ref<::RaisePanelManager> RaisePanelManager;
+    eng::Ref<eng::Object> SleepPanel;
+    eng::Ref<::SleepPanelManager> SleepPanelManager;
 
     float Sound = 0;
     float Music = 0;
@@ -403,6 +409,8 @@ public:
     void InitIntensifyPanel();  // the gear's enhancement, from the profile
     void InitRepairPanel();     // from the profile; a reopen redraws the chosen piece
     void InitReadPanel();       // the work progress bar, from a timed work of the figure
+    void InitRaisePanel();      // feeding a livestock animal, from the figure's Use
+    void InitSleepPanel();      // sleeping on the camp's bed, from the figure's Use
     // The Harbour camp's "Out": the player figure from the save at the camp's marker (none while
     // one stands), the family brought out and the rig over the figure.
     void CampOut();
