@@ -3,11 +3,6 @@
 // and the place saved half a minute later.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/HeadlessRunner.h"
-#include "app/PlayScript.h"
-#include "common/GameFixture.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
@@ -15,45 +10,19 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/Slider.h"
 #include "player/BotanyInteraction.h"
+#include "player/HarbourPlayFixture.h"
 #include "player/PlayerMoveAi.h"
-#include "shell/SlotBuilder.h"
 #include "world/Joystick.h"
-#include "world/MatrixPanel/MatrixItem.h"
 
 namespace {
 
-class Camp : public GameFixture {
+class Camp : public HarbourPlay {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
-        slot.AcctonArchive[0].PlayerPower = 20;
-        ASSERT_TRUE(engine->scenes().LoadScene("Map201"));
-        engine->RunFrames(2);
-    }
-    int Play(const std::string& script) {
-        std::string error;
-        auto commands = ParsePlayScript(script, &error);
-        EXPECT_TRUE(commands) << error;
-        HeadlessRunner runner(*engine, log);
-        const int failed = runner.Play(commands.value_or(std::vector<PlayCommand>{}));
-        if (failed)
-            for (const auto& line : eng::Log::Lines()) log << line << "\n";
-        return failed;
-    }
     int Players() {
         int n = 0;
         for (const auto& root : engine->scene().roots()) n += root->name() == "Player";
         return n;
     }
-    PlayerMoveAi* Move() {
-        eng::Object* figure = UiManager::_Instance->player.get();
-        return figure ? figure->GetComponent<PlayerMoveAi>() : nullptr;
-    }
-    std::ostringstream log;
 };
 
 TEST_F(Camp, WithoutAFigureTheCampsButtonsDoNothing) {
@@ -98,9 +67,7 @@ TEST_F(Camp, TheFigureComesOutLooksCrouchesTravelsAndTalks) {
     EXPECT_EQ(move->speed, 5);
 
     // The first spot's circle: Mira's garden, for one energy; the figure is free there.
-    auto* circle = engine->scene().CreateObject("Circle")->AddComponent<MatrixItem>();
-    circle->ID = 27;
-    circle->send();
+    Circle(27);
     EXPECT_EQ(UiManager::_Instance->PlayerRecord().PlayerPower, 19);
     EXPECT_FALSE(move->isBusy);
     EXPECT_EQ(figure.position(), glm::vec3(27, 2, 41));

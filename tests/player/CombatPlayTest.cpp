@@ -4,66 +4,26 @@
 // by holding its button and loosed on letting go.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/HeadlessRunner.h"
-#include "app/PlayScript.h"
-#include "common/GameFixture.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "items/ItemTools.h"
 #include "platform/core/Checked.h"
 #include "platform/ui/Text.h"
 #include "player/CombatTools.h"
 #include "player/EnemyMoveAi.h"
+#include "player/HarbourPlayFixture.h"
 #include "player/PlayerAction.h"
 #include "player/PlayerMoveAi.h"
 #include "player/Trajectory.h"
 #include "progression/GatherPanel/GatherPanelItem.h"
 #include "shell/Rows.h"
-#include "shell/SlotBuilder.h"
-#include "world/MatrixPanel/MatrixItem.h"
 
 namespace {
 
 constexpr int kClub = 0, kBow = 2, kArrow = 47;
 
-class CombatPlay : public GameFixture {
+class CombatPlay : public HarbourPlay {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
-        slot.AcctonArchive[0].PlayerPower = 20;
-        slot.AcctonArchive[0].GearWeapon = kClub;
-        ASSERT_TRUE(engine->scenes().LoadScene("Map201"));
-        engine->RunFrames(2);
-    }
-    int Play(const std::string& script) {
-        std::string error;
-        auto commands = ParsePlayScript(script, &error);
-        EXPECT_TRUE(commands) << error;
-        HeadlessRunner runner(*engine, log);
-        const int failed = runner.Play(commands.value_or(std::vector<PlayCommand>{}));
-        if (failed)
-            for (const auto& line : eng::Log::Lines()) log << line << "\n";
-        return failed;
-    }
-    ::Data& Slot() { return *UiManager::_Instance->playerdata; }
-    PlayerMoveAi* Move() {
-        eng::Object* figure = UiManager::_Instance->player.get();
-        return figure ? figure->GetComponent<PlayerMoveAi>() : nullptr;
-    }
-    ::Archive& Record() { return UiManager::_Instance->PlayerRecord(); }
-    // The damage numbers standing in the scene, by their texts.
-    std::vector<const eng::Text*> Numbers() {
-        std::vector<const eng::Text*> out;
-        for (const auto& root : engine->scene().roots())
-            if (root->name() == "SubtractHp" && !root->destroyPending())
-                if (auto* text = root->FindComponent<eng::Text>("NameShow")) out.push_back(text);
-        return out;
-    }
+    void Prepare(::Data& slot) override { slot.AcctonArchive[0].GearWeapon = kClub; }
     std::vector<Trajectory*> Arrows() {
         std::vector<Trajectory*> out;
         for (Trajectory* flight : engine->scene().FindComponents<Trajectory>())
@@ -81,14 +41,11 @@ protected:
         for (const ::Matrix& row : Tables().matrix)
             if (row.MapId == 201 && std::abs(row.PosZ - at.z) < 0.01f &&
                 std::abs(row.PosX - at.x) <= 1.01f) {
-                auto* circle = engine->scene().CreateObject("Circle")->AddComponent<MatrixItem>();
-                circle->ID = row.Id;
-                circle->send();
+                Circle(row.Id);
                 return;
             }
         ADD_FAILURE() << "no circle lands on " << target.name();
     }
-    std::ostringstream log;
 };
 
 TEST_F(CombatPlay, TheClubStrikesTheDummyAndACrouchedBlowStrikesThreeTimesAsHard) {

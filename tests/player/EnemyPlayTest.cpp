@@ -3,74 +3,32 @@
 // number, and the figure's blows bring it down: it dies once, pays its experience and leaves.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/HeadlessRunner.h"
-#include "app/PlayScript.h"
-#include "common/GameFixture.h"
-#include "platform/ui/Text.h"
 #include "player/CombatTools.h"
 #include "player/EnemyMoveAi.h"
+#include "player/HarbourPlayFixture.h"
 #include "player/PlayerMoveAi.h"
-#include "shell/SlotBuilder.h"
-#include "world/MatrixPanel/MatrixItem.h"
 
 namespace {
 
 constexpr int kMusket = 3, kShot = 65;  // a sword's reach is shorter than a bite's
 
-class EnemyPlay : public GameFixture {
+class EnemyPlay : public HarbourPlay {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
+    void Prepare(::Data& slot) override {
         slot.AcctonArchive[0].PlayerPower = 50;
         slot.AcctonArchive[0].GearWeapon = kMusket;
         slot.AcctonProp.at(kShot).Quantity = 20;
-        ASSERT_TRUE(engine->scenes().LoadScene("Map201"));
-        engine->RunFrames(2);
     }
-    int Play(const std::string& script) {
-        std::string error;
-        auto commands = ParsePlayScript(script, &error);
-        EXPECT_TRUE(commands) << error;
-        HeadlessRunner runner(*engine, log);
-        const int failed = runner.Play(commands.value_or(std::vector<PlayCommand>{}));
-        if (failed)
-            for (const auto& line : eng::Log::Lines()) log << line << "\n";
-        return failed;
-    }
-    ::Archive& Record() { return UiManager::_Instance->PlayerRecord(); }
     EnemyMoveAi* Enemy(int category) {
         for (EnemyMoveAi* enemy : engine->scene().FindComponents<EnemyMoveAi>())
             if (enemy->Category == category) return enemy;
         return nullptr;
     }
-    // The circle of the spot whose landing point lies nearest `at`.
-    void CircleNear(const glm::vec3& at) {
-        const ::Matrix* best = nullptr;
-        for (const ::Matrix& row : Tables().matrix)
-            if (row.MapId == 201 && row.Type == 1 &&
-                (!best ||
-                 glm::distance(glm::vec2(row.PosX, row.PosZ), glm::vec2(at.x, at.z)) <
-                     glm::distance(glm::vec2(best->PosX, best->PosZ), glm::vec2(at.x, at.z))))
-                best = &row;
-        ASSERT_TRUE(best);
-        auto* circle = engine->scene().CreateObject("Circle")->AddComponent<MatrixItem>();
-        circle->ID = best->Id;
-        circle->send();
-    }
     bool RedNumberShown() {
-        for (const auto& root : engine->scene().roots())
-            if (root->name() == "SubtractHp" && !root->destroyPending())
-                if (auto* text = root->FindComponent<eng::Text>("NameShow"))
-                    if (text->color == Tools::kPlayerHurtColour) return true;
+        for (const eng::Text* text : Numbers())
+            if (text->color == Tools::kPlayerHurtColour) return true;
         return false;
     }
-    std::ostringstream log;
 };
 
 TEST_F(EnemyPlay, TheBoarComesBitesAndFallsToTheFiguresBlows) {

@@ -4,11 +4,6 @@
 // next save.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/HeadlessRunner.h"
-#include "app/PlayScript.h"
-#include "common/GameFixture.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -16,9 +11,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Slider.h"
 #include "player/BotanyInteraction.h"
+#include "player/HarbourPlayFixture.h"
 #include "player/PlayerMoveAi.h"
-#include "shell/SlotBuilder.h"
-#include "world/MatrixPanel/MatrixItem.h"
 
 namespace {
 
@@ -28,45 +22,17 @@ constexpr int kRod = 20;                                // the Tool the pond is 
 constexpr int kWood = 4;                                // the pine's sure item, 3 of it
 constexpr int kCatches[] = {28, 32, 36};                // the pond's fish
 
-class GatherInPlay : public GameFixture {
+class GatherInPlay : public HarbourPlay {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
+    void Prepare(::Data& slot) override {
         slot.AcctonArchive[0].PlayerPower = 40;
         slot.AcctonArchive[0].Mw = 0;  // no refill: each use's cost shows
-        ASSERT_TRUE(engine->scenes().LoadScene("Map201"));
-        engine->RunFrames(2);
     }
-    int Play(const std::string& script) {
-        std::string error;
-        auto commands = ParsePlayScript(script, &error);
-        EXPECT_TRUE(commands) << error;
-        HeadlessRunner runner(*engine, log);
-        const int failed = runner.Play(commands.value_or(std::vector<PlayCommand>{}));
-        if (failed)
-            for (const auto& line : eng::Log::Lines()) log << line << "\n";
-        return failed;
-    }
-    PlayerMoveAi* Move() {
-        eng::Object* figure = UiManager::_Instance->player.get();
-        return figure ? figure->GetComponent<PlayerMoveAi>() : nullptr;
-    }
-    ::Archive& Record() { return UiManager::_Instance->PlayerRecord(); }
     int Count(int item) { return UiManager::_Instance->playerdata->AcctonProp.at(item).Quantity; }
     int Fish() {
         int n = 0;
         for (int item : kCatches) n += Count(item);
         return n;
-    }
-    // The circle's teleport, as its row in the circle panel sends it.
-    void Circle(int id) {
-        auto* circle = engine->scene().CreateObject("Circle")->AddComponent<MatrixItem>();
-        circle->ID = id;
-        circle->send();
     }
     float Bar() {
         eng::Object* slider = engine->scene().Find("Canvas/ReadPanel/Bg/Slider");
@@ -78,7 +44,6 @@ protected:
             if (r->Id == id) return r;
         return nullptr;
     }
-    std::ostringstream log;
 };
 
 TEST_F(GatherInPlay, ThePineFallsAfterThreeTimedUsesThePondCatchesAndTheFileHoldsTheGains) {
