@@ -9,6 +9,7 @@
 #include "platform/scene/Resources.h"
 #include "player/AttackHints.h"
 #include "player/CombatTools.h"
+#include "player/EnemyMoveAi.h"
 #include "shell/TemplateReader.h"
 
 namespace {
@@ -21,6 +22,14 @@ constexpr const char* kHitEffects[] = {"Obj/Effects/dg_01", "Obj/Effects/dg_02",
 constexpr const char* kColliders[] = {"BoxCollider", "SphereCollider", "CapsuleCollider"};
 constexpr const char* kDeathForm[] = {"Bg/Image", "Bg/Gift", "Bg/Btn", "Bg/GBtn", "Bg/Die"};
 constexpr const char* kFigureAnimator = "Animator/Player";
+constexpr int kMelee = 1;  // the weapon type swung by hand
+
+std::string Decimal(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
 
 struct ColliderEntry {
     bool isTrigger = false;
@@ -54,6 +63,7 @@ public:
         CheckText(Tools::kNoDamageText, "a hit of nothing");
         for (int hint : AttackHints::kAll) CheckText(hint, "a refused attack");
         CheckAmmunition();
+        CheckMeleeReach();
     }
 
 private:
@@ -72,6 +82,15 @@ private:
             if (weapon.PropId != 0 && (!eng::InRange(t_.prop, weapon.PropId) || weapon.PropNum < 1))
                 Fail("Json/Weapon", "weapon " + std::to_string(weapon.Id) + " shoots item " +
                                         std::to_string(weapon.PropId) + " that cannot be paid");
+    }
+
+    // A weapon swung by hand reaches an enemy that bites: one stands nearer than its bite's reach
+    // while it bites, so a shorter swing could never strike back.
+    void CheckMeleeReach() {
+        for (const ::Weapon& weapon : t_.weapon)
+            if (weapon.Type == kMelee && weapon.MaxRange < EnemyMoveAi::kCloseReach)
+                Fail("Json/Weapon", "weapon " + std::to_string(weapon.Id) + " reaches " +
+                                        Decimal(weapon.MaxRange) + ", short of an enemy's bite");
     }
 
     void CheckProjectile(const std::string& path) {

@@ -75,4 +75,19 @@ TEST(CombatContentCheck, AnAttackHintWithoutWordsAndAGunWithoutShotAreNamed) {
     EXPECT_EQ(problems.size(), 2u) << Reasons(problems);
 }
 
+TEST(CombatContentCheck, ASwordShortOfAnEnemysBiteIsNamed) {
+    eng::Resources assets(HOMESTEAD_ASSETS_DIR);
+    DataManager t;
+    ASSERT_TRUE(ContentCheck::ReadTables(assets, t).empty());
+    ::Weapon* sword = Rows::FindById(t.weapon, 1);
+    ASSERT_TRUE(sword && sword->Type == 1) << "the shipped iron sword is swung by hand";
+    for (const auto& [reach, named] :
+         std::vector<std::pair<float, bool>>{{1.2f, true}, {1.99f, true}, {2, false}}) {
+        SCOPED_TRACE(reach);
+        sword->MaxRange = reach;
+        const auto problems = CheckCombat(t, assets);
+        EXPECT_EQ(Names(problems, "Json/Weapon", "weapon 1 reaches"), named) << Reasons(problems);
+    }
+}
+
 }  // namespace
