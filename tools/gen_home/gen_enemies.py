@@ -6,7 +6,8 @@ figure arrives inside its notice and it comes.
 Each is a world object (WorldNpc, Structure and Model rows, found by the model's template name
 and appended where missing) with its template (the notice trigger, its body's capsule, its
 animator and its stats), its loot (Drop groups of our own Product rows, apart from the rows read
-by position) and its name, placed as a rebuild slot of the Harbour. Re-running it changes
+by position) and its name, placed as a rebuild slot of the Harbour. Mira asks for each to be
+hunted down in turn, once her gathering tasks are done (kill Task rows). Re-running it changes
 nothing. Run it after gen_combat, then gen_camp (one circle per spot):
 
     python3 tools/gen_home/gen_enemies.py
@@ -37,6 +38,18 @@ ENEMIES = {
     "wolf": ("EnemyWolf", 3, "Grey wolf", "WolfDen", (0.5, 0.5, 0.55), (25, 5, 2, 3.0, 18)),
     "crab": ("EnemyCrab", 4, "Giant crab", "CrabShore", (0.8, 0.35, 0.25), (40, 6, 3, 1.0, 25)),
 }
+# Mira's hunts, after her gathering tasks (gen_gather.py), one enemy each and one after the
+# other: (Id, task before it, enemy, kills, Exp, Gold, offer text, turn-in text, hint).
+HUNTS = [(109, gen_gather.TASKS[-1][0], "boar", 1, 30, 25,
+          "A wild boar is digging up the fields by the shore. Could you stop it?",
+          "No more torn-up fields. Thank you!", "Defeat the wild boar"),
+         (110, 109, "wolf", 1, 40, 30, "A grey wolf prowls by the old den. Please deal with it.",
+          "I can walk out at night again!", "Defeat the grey wolf"),
+         (111, 110, "bandit", 1, 50, 40,
+          "A bandit archer shoots at travellers from his camp. Stop him.",
+          "The road is safe. You were very brave.", "Defeat the bandit archer"),
+         (112, 111, "crab", 1, 60, 50, "A giant crab has taken the south shore. Drive it away.",
+          "The shore is ours again!", "Defeat the giant crab")]
 LOOT = {"boar": [(DUNG, 2, 9999), (HONEY, 1, 3000)], "bandit": [(FEATHER, 3, 9999)],
         "wolf": [(WOOL, 2, 9999)], "crab": [(IRON_ORE, 1, 9999)]}
 
@@ -60,6 +73,19 @@ def loot_tables():
             product += 1
     return ({"Drop": gen_gather.own_rows("Drop", drops),
              "Product": gen_gather.own_rows("Product", products)}, group_of)
+
+
+def task_rows(language, ids):
+    """The hunts as kill tasks: a kill of the enemy's WorldNpc row counts toward its task."""
+    text_id = gen_home.text_id
+    rows = [{"Id": i, "MinLv": 1, "MaxLv": 99, "PassId": before, "OpenNpc": gen_gather.MIRA,
+             "EndNpc": gen_gather.MIRA, "Type": 1, "Title": text_id(language, tips),
+             "OnTX": text_id(language, on), "OffTX": text_id(language, off),
+             "TipsTX": text_id(language, tips), "NpcId": ids[key], "NpcNum": kills, "Exp": exp,
+             "Gold": gold, "PropId": 0, "PropNum": 0, "NpcIcon": gen_gather.VILLAGER_ICON,
+             "NpcName": gen_gather.MIRA_NAME, "Loop": 0}
+            for i, before, key, kills, exp, gold, on, off, tips in HUNTS]
+    return gen_gather.own_rows("Task", rows)
 
 
 def template(key, name_id, loot):
@@ -128,7 +154,7 @@ def main():
         row.update(MapId=wilds.MAP_ID, State=gen_gather.BUILT)
         slots.append(row)
     loot, group_of = loot_tables()
-    tables.update(loot, MapReB=slots, Language=language)
+    tables.update(loot, MapReB=slots, Task=task_rows(language, ids), Language=language)
     for table, rows in tables.items():
         gen_gather.write(table, rows)
     for key in ENEMIES:
