@@ -13,6 +13,7 @@
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "home/MainPanel/MainPanelManager.h"
 #include "home/MainPanel/MainPanelView.h"
+#include "home/ReBuildPanel/ReBuildPanelCtrl.h"
 #include "items/PackPanel/PackPanelCtrl.h"
 #include "items/PackPanel/PackPanelManager.h"
 #include "platform/core/Engine.h"
@@ -217,6 +218,24 @@ std::string_view AdItemCode(AdRewardKind kind) {
             return "NiuD";
         default:
             return {};
+    }
+}
+
+bool AdRewardWaiting(AdRewardKind kind) {
+    const UiManager* hub = UiManager::_Instance.get();
+    if (!hub) return false;
+    switch (kind) {
+        case AdRewardKind::UnlockStep:
+            return hub->keji >= 1 && hub->keji <= ReBuildPanelCtrl::kSteps;
+        case AdRewardKind::Gift: {
+            const DiePanelCtrl* gift =
+                hub->DiePanelManager ? hub->DiePanelManager->DiePanelctrl.get() : nullptr;
+            return gift && (gift->Gp > 0 || gift->ApN > 0 || gift->BpN > 0 || gift->CpN > 0);
+        }
+        case AdRewardKind::OfflineEarnings:
+            return hub->Tim > 0;
+        default:
+            return true;
     }
 }
 

@@ -53,6 +53,10 @@ void ConnectRewardedVideos();
 // pending kind through the panel on which the offer was made.
 void AdRewardDispatch();
 
+// Whether a video of `kind` would pay anything now: an unlock step stored for kind 2, a gift on
+// the gift pop-up for kind 3, earnings stored for kind 4; the other kinds always pay.
+bool AdRewardWaiting(AdRewardKind kind);
+
 // A build-chain step of the HUD controller (MainPanelCtrl::Bu pays for the next build step,
 // MainPanelCtrl::FreeBu takes it free). False, with a debug line, when the scene has no HUD.
 bool RunBuildStep(void (MainPanelCtrl::*step)());

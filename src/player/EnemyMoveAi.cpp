@@ -18,6 +18,8 @@
 #include "player/ReadPanel/ReadPanelCtrl.h"
 #include "player/ReadPanel/ReadPanelManager.h"
 #include "player/SectorDetect.h"
+#include "player/SleepPanel/SleepPanelCtrl.h"
+#include "player/SleepPanel/SleepPanelManager.h"
 #include "player/Trajectory.h"
 #include "shell/UiManager.h"
 #include "world/MapResN.h"
@@ -234,7 +236,9 @@ void EnemyMoveAi::SubtractHp() {
     if (!figure || figure->Hp < 1) return;
     if (!(VehicleSteps::Distance(*gameObject(), Go->position()) < kCloseReach)) return;
     UiManager& hub = *UiManager::_Instance;
-    // A sleeper is woken by the sleep panel; there is none yet, so the hit goes on as it is.
+    // A sleeper wakes before the blow lands.
+    if (hub.isSleepNow)
+        if (SleepPanelCtrl* sleep = SleepPanelManager::CtrlOfHub()) sleep->Sleep();
     if (ReadPanelManager::Running())
         if (ReadPanelCtrl* bar = ReadPanelManager::CtrlOfHub()) bar->Back();
     ::Archive& record = hub.PlayerRecord();

@@ -28,7 +28,8 @@ void PlayerDeductEp(int cost);
 void TaskProgress(int objectId);
 // What using the figure's current target opens: for a villager (tag "Npc") a family member's
 // entrusting, a recruitable villager's recruiting, a friend's favour dialogue or else the task
-// panel; for a seated guest (tag "ShopNpc") the order panel filled with its dish. False, and
+// panel; for a bed (a "Build" of category 13) the sleep panel; for a seated guest (tag
+// "ShopNpc") the order panel filled with its dish. False, and
 // nothing opened, without a figure or a target of those kinds.
 bool TalkToTarget();
 // The player figure's current target; nullptr without a figure or a target.

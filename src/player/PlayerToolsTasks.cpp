@@ -4,6 +4,7 @@
 #include "guests/NpcRequirePanel/NpcRequirePanelCtrl.h"
 #include "guests/NpcRequirePanel/NpcRequirePanelManager.h"
 #include "guests/ShopNpcMove.h"
+#include "home/BuildAi.h"
 #include "player/PlayerMoveAi.h"
 #include "player/PlayerTools.h"
 #include "shell/DataManager.h"
@@ -11,6 +12,19 @@
 #include "shell/UiManager.h"
 
 namespace Tools {
+namespace {
+
+constexpr int kBed = 13;  // the building category a figure sleeps in
+
+// A bed opens the sleep panel; while the figure sleeps the panel is open already.
+bool OpenBed(UiManager& hub, const eng::Object& target) {
+    const BuildAi* building = target.GetComponent<BuildAi>();
+    if (target.tag() != "Build" || !building || building->Category != kBed) return false;
+    if (!hub.isSleepNow) hub.InitSleepPanel();
+    return true;
+}
+
+}  // namespace
 
 void TaskProgress(int objectId) {
     UiManager* hub = UiManager::_Instance.get();
@@ -49,6 +63,7 @@ bool TalkToTarget() {
             hub->InitTaskPanel();
         return true;
     }
+    if (OpenBed(*hub, target)) return true;
     const ShopNpcMove* guest = target.GetComponent<ShopNpcMove>();
     if (target.tag() != "ShopNpc" || !guest) return false;
     hub->InitNpcRequirePanel();

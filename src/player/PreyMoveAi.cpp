@@ -19,6 +19,8 @@
 #include "player/PlayerMoveAi.h"
 #include "player/PlayerTools.h"
 #include "player/SectorDetect.h"
+#include "player/SleepPanel/SleepPanelCtrl.h"
+#include "player/SleepPanel/SleepPanelManager.h"
 #include "player/WorkRule.h"
 #include "progression/ProgressionTools.h"
 #include "shell/ToolsSave.h"
@@ -223,7 +225,9 @@ void PreyMoveAi::SubtractHp() {
     // Like every other attacker it does nothing while attacks are off (cutscenes, rides, death).
     if (!Go || !hub || !hub->isWhetherAttack) return;
     if (VehicleSteps::Distance(*gameObject(), Go->position()) > kReach) return;
-    // A sleeper is woken by the sleep panel; there is none yet, so the hit goes on as it is.
+    // A sleeper wakes before the blow lands.
+    if (hub->isSleepNow)
+        if (SleepPanelCtrl* sleep = SleepPanelManager::CtrlOfHub()) sleep->Sleep();
     ::Archive* record = Record();
     if (!record || record->Hp <= 0) return;
     record->Hp -= Attack;

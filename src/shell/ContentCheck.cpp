@@ -22,6 +22,7 @@
 #include "player/CombatContentCheck.h"
 #include "player/GatherContentCheck.h"
 #include "player/PetContentCheck.h"
+#include "player/SleepContentCheck.h"
 #include "player/TapContentCheck.h"
 #include "player/WorkContentCheck.h"
 #include "progression/GearContentCheck.h"
@@ -134,7 +135,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckFriendsAndFamily(tables, assets),
                                              CheckGathering(tables, assets),
                                              CheckWork(tables, assets),
-                                             CheckCombat(tables, assets)})
+                                             CheckCombat(tables, assets),
+                                             CheckSleep(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -130,7 +130,11 @@ bool GiveBehaviour(eng::Object& body, const ::WorldNpc& row, int ReBuildId) {
             break;
         case 11: {
             Mark(body, "Build", 22);
-            auto* build = AddIdentity<BuildAi>(body, row);
+            // A building's template may bring its name (a bed does): it stays, with the row's
+            // identity.
+            auto* build = body.GetComponent<BuildAi>();
+            if (!build) build = body.AddComponent<BuildAi>();
+            SetIdentity(build, row);
             if (row.Category == 12 || row.Category == 19) build->ReBuildId = ReBuildId;
             if (row.Category == 19)
                 if (auto* metro = body.GetComponent<MetroUD>()) metro->Init();

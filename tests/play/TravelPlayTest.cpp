@@ -94,4 +94,16 @@ TEST(TravelInPlay, ThePineFallsInThreeUsesThePondCatchesAndTheFileHoldsTheGains)
     fs::remove_all(data);
 }
 
+// Sleeping as a player meets it: the hammock's circle, Look and Use open the sleep panel, the
+// figure sleeps its energy up to the cap, and the wake-up leaves the full energy in the file.
+TEST(TravelInPlay, TheFigureSleepsInTheHammockUntilFullAndTheFileHoldsTheEnergy) {
+    const fs::path data =
+        fs::temp_directory_path() / ("homestead-sleep-" + std::to_string(::getpid()));
+    PlayFromTheTravelSave(data, "sleep.play");
+    const ::Archive record = SavedSlot(data).AcctonArchive.at(0);
+    EXPECT_EQ(record.PlayerPower, 200);
+    EXPECT_EQ(record.MaxPlayerPower, 200);
+    fs::remove_all(data);
+}
+
 }  // namespace

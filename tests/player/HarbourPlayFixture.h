@@ -21,6 +21,7 @@ class HarbourPlay : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        if (dev) UseDevEnvironment();
         ::Data& slot = StartWithSlot();
         slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
         SlotBuilder::FillLists(slot, Tables());
@@ -82,4 +83,5 @@ protected:
     }
 
     std::ostringstream log;
+    bool dev = false;  // set before SetUp: the game runs in the development environment
 };

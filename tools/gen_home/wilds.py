@@ -36,6 +36,7 @@ SPOTS = [
     Spot("BanditCamp", 60, 38, "a bandit who shoots from afar"),
     Spot("WolfDen", 34, 60, "a grey wolf that hunts close"),
     Spot("CrabShore", 48, 2, "a giant crab that pinches and gives up a chase"),
+    Spot("Hammock", 28, 20, "the camp's hammock, where the figure sleeps its energy back"),
 ]
 
 
