@@ -35,11 +35,11 @@ FIXED_TEXTS = {
     563: "You are fully rested",
     564: "Wake up",
     565: "Sleep",
-    665: "Sweet dreams: watch a short video for one of them",
+    665: "Dream on: a short video each",
     664: "Dream of strength", 715: "Maximum energy +10",
-    670: "Dream of builders", 714: "The unlock step waiting for you, free",
-    674: "Dream of friends", 717: "Ten times the gift waiting for you",
-    675: "Dream of riches", 716: "Ten times the earnings waiting for you",
+    670: "Dream of builders", 714: "A free unlock step",
+    674: "Dream of friends", 717: "Ten times the gift",
+    675: "Dream of riches", 716: "Ten times the earnings",
 }
 # A dream whose reward has nothing to pay says so; its position is named in the panel's code.
 NOTHING_TO_DREAM = "Nothing waits for that dream now"
@@ -110,33 +110,36 @@ def label(name, words, size=24, colour=(0.2, 0.15, 0.1, 1)):
 
 def dream(name, y):
     """A dream's button: its title ("Text") and what it pays below it ("Tips")."""
-    return image(name, rect((0.5, 1), (0.5, 1), (0, y), (420, 90)), (0.35, 0.3, 0.6, 0.95),
+    return image(name, rect((0.5, 1), (0.5, 1), (0, y), (240, 80)), (0.35, 0.3, 0.6, 0.95),
                  "UI/Button", [
-                     text("Text", rect((0, 0.45), (1, 1), (0, 0), (0, 0)), "", 26,
+                     text("Text", rect((0, 0.45), (1, 1), (0, 0), (0, 0)), "", 22,
                           (1, 1, 1, 1)),
-                     text("Tips", rect((0, 0), (1, 0.5), (0, 0), (0, 0)), "", 18,
+                     text("Tips", rect((0, 0), (1, 0.5), (0, 0), (0, 0)), "", 17,
                           (0.9, 0.9, 1, 1))],
                  extra=[{"type": "Button"}, {"type": "ButtonEventWithAudio"}])
 
 
 def sleep_panel():
-    card = image("Bg", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (520, 260)), (0.95, 0.9, 0.78, 1),
+    """On a 1280 x 720 screen: the body below the camp's buttons, the energy bar under it, above
+    where toasts show, and the button at the bottom; the dreams down the right edge below the
+    camp's buttons, clear of the stick and of the toasts."""
+    card = image("Bg", rect((0.5, 0.5), (0.5, 0.5), (0, -35), (520, 180)), (0.95, 0.9, 0.78, 1),
                  None, [
-                     image("Face", rect((0, 0.5), (0, 0.5), (100, 20), (120, 120))),
-                     text("NowEp", rect((0.5, 0.5), (0.5, 0.5), (70, 20), (260, 60)), "", 40),
-                     text("Caption", rect((0.5, 0.5), (0.5, 0.5), (70, 70), (260, 40)),
+                     image("Face", rect((0, 0.5), (0, 0.5), (90, 0), (110, 110))),
+                     text("NowEp", rect((0.5, 0.5), (0.5, 0.5), (70, -10), (260, 60)), "", 40),
+                     text("Caption", rect((0.5, 0.5), (0.5, 0.5), (70, 40), (260, 40)),
                           "Energy", 24),
                      button("BackBtn", rect((1, 1), (1, 1), (-40, -40), (60, 60)),
                             (0.8, 0.3, 0.25, 1), "X")])
-    bar = node("Ep", [rect((0.5, 0.5), (0.5, 0.5), (0, -100), (420, 28)),
+    bar = node("Ep", [rect((0.5, 0.5), (0.5, 0.5), (0, -145), (420, 28)),
                       {"type": "Slider", "interactable": True, "minValue": 0, "maxValue": 1,
                        "value": 0}])
-    dreams = node("Tips", [rect((1, 0.5), (1, 0.5), (-260, 0), (460, 520)),
+    dreams = node("Tips", [rect((1, 0.5), (1, 0.5), (-130, -140), (240, 440)),
                            {"type": "Text", "text": "", "fontSize": 1,
                             "color": [1, 1, 1, 0], "raycastTarget": False}], [
-        text("Text", rect((0, 1), (1, 1), (0, -30), (0, 60)), "", 22, (1, 1, 1, 1)),
-        dream("CmBtn", -110), dream("QmBtn", -210), dream("FtBtn", -310),
-        dream("LcBtn", -410)], active=False)
+        text("Text", rect((0, 1), (1, 1), (0, -30), (0, 60)), "", 18, (1, 1, 1, 1)),
+        dream("CmBtn", -110), dream("QmBtn", -200), dream("FtBtn", -290),
+        dream("LcBtn", -380)], active=False)
     sleep = button("SleepBtn", rect((0.5, 0), (0.5, 0), (0, 90), (240, 80)),
                    (0.3, 0.5, 0.7, 1), "Sleep", 30)
     return node("SleepPanel", [rect((0, 0), (1, 1), (0, 0), (0, 0))],
