@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/ParseNumber.h"
 #include "app/SaveFixture.h"
@@ -96,13 +97,41 @@ void HeadlessRunner::Run(const PlayCommand& c) {
     }
 }
 
+namespace {
+
+// The child of `parent` that a path part names: "Row" the first child called Row, "Row[3]" the
+// third (rows of a list share their template's name).
+eng::Object* ChildByPart(const eng::Object& parent, std::string_view part) {
+    size_t nth = 1;
+    if (size_t open = part.find('['); open != std::string_view::npos && part.back() == ']') {
+        nth = 0;
+        for (char ch : part.substr(open + 1, part.size() - open - 2)) {
+            if (ch < '0' || ch > '9') return nullptr;
+            nth = nth * 10 + size_t(ch - '0');
+        }
+        part = part.substr(0, open);
+    }
+    for (const auto& child : parent.children())
+        if (child->name() == part && --nth == 0) return child.get();
+    return nullptr;
+}
+
+}  // namespace
+
 eng::Object* HeadlessRunner::FindPath(const std::string& path) const {
     size_t slash = path.find('/');
     std::string rootName = path.substr(0, slash);
     for (auto& root : engine_.scene().roots()) {
         if (root->name() != rootName) continue;
         if (slash == std::string::npos) return root.get();
-        if (auto* o = root->Find(path.substr(slash + 1))) return o;
+        eng::Object* at = root.get();
+        std::string_view rest = std::string_view(path).substr(slash + 1);
+        while (at && !rest.empty()) {
+            const size_t next = rest.find('/');
+            at = ChildByPart(*at, rest.substr(0, next));
+            rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+        }
+        if (at) return at;
     }
     return nullptr;
 }

@@ -29,9 +29,12 @@ void TaskProgress(int objectId);
 // What using the figure's current target opens: for a villager (tag "Npc") a family member's
 // entrusting, a recruitable villager's recruiting, a friend's favour dialogue or else the task
 // panel; for a bed (a "Build" of category 13) the sleep panel; for a seated guest (tag
-// "ShopNpc") the order panel filled with its dish. False, and
-// nothing opened, without a figure or a target of those kinds.
+// "ShopNpc") the order panel filled with its dish; for a pen's animal (tag "Dw") the feeding
+// panel. False, and nothing opened, without a figure or a target of those kinds.
 bool TalkToTarget();
+// The feeding panel for a pen's animal (tag "Dw"): its kind from the animal's Raise, the animal
+// itself, refreshed. False, and nothing opened, for an object without Raise.
+bool OpenFeeding(eng::Object& animal);
 // The player figure's current target; nullptr without a figure or a target.
 eng::Object* FigureTarget();
 // The figure targets nothing any more; nothing without a figure.

@@ -57,6 +57,7 @@ bool TalkToTarget() {
     const PlayerMoveAi* figure = hub->player->GetComponent<PlayerMoveAi>();
     if (!figure || !figure->go) return false;
     eng::Object& target = *figure->go;
+    if (target.tag() == "Dw") return Tools::OpenFeeding(target);
     if (target.tag() == "Npc") {
         if (!Tools::OpenEntrusting(target) && !Tools::OpenRecruiting(target) &&
             !Tools::OpenFavour(target))

@@ -21,6 +21,7 @@
 #include "platform/scene/Resources.h"
 #include "player/CombatContentCheck.h"
 #include "player/GatherContentCheck.h"
+#include "player/LivestockContentCheck.h"
 #include "player/PetContentCheck.h"
 #include "player/SleepContentCheck.h"
 #include "player/TapContentCheck.h"
@@ -136,7 +137,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckGathering(tables, assets),
                                              CheckWork(tables, assets),
                                              CheckCombat(tables, assets),
-                                             CheckSleep(tables, assets)})
+                                             CheckSleep(tables, assets),
+                                             CheckLivestock(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -24,7 +24,8 @@ public:
         "Json/InnWay",    "Json/Letter",      "Json/NiuDan",    "Json/Family",    "Json/WMap",
         "Json/Study",     "Json/Book",        "Json/Button",    "Json/ItemType",  "Json/ItemKind",
         "Json/Action",    "Json/Scenery",     "Json/Pedlar",    "Json/Task",      "Json/InnSug",
-        "Json/FriendAsk", "Json/FriendReply", "Json/Famwork",   "Json/Fish",      "Json/DropNpc"};
+        "Json/FriendAsk", "Json/FriendReply", "Json/Famwork",   "Json/Fish",      "Json/DropNpc",
+        "Json/Feed"};
 
     // Calls visit(resource, list) for each table; `Holder` is DataManager or const DataManager.
     template <class Holder, class Visit>

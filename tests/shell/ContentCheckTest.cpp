@@ -40,7 +40,7 @@ TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
     ScratchDir scratch;  // of its own: other builds run the same test at once
     const fs::path root = scratch / "assets";
     fs::copy(HOMESTEAD_ASSETS_DIR, root, fs::copy_options::recursive);
-    fs::remove(root / "Json/Feed.json");
+    fs::remove(root / "Json/Cause.json");  // a table nothing reads
     std::ofstream(root / "Json/Collider.json") << "{}";
     // The shipped tools with the second one's Id off by one: every reference still holds.
     std::string tools = ReadText(root / "Json/Tool.json");
@@ -52,7 +52,7 @@ TEST(ContentCheck, ReportsMissingUnreadableAndMisplacedRows) {
     fs::remove_all(root);
     ASSERT_EQ(problems.size(), 3u) << Reasons(problems);
     EXPECT_EQ(problems[0].file, "Json/Collider");
-    EXPECT_EQ(problems[1].file, "Json/Feed");
+    EXPECT_EQ(problems[1].file, "Json/Cause");
     EXPECT_EQ(problems[2].file, "Json/Tool");
     EXPECT_NE(problems[2].reason.find("position 1"), std::string::npos);
 }

@@ -134,13 +134,15 @@ TEST(TableReads, TheCheckerNamesEachEmptyTableTheGameReads) {
         << Reasons(ContentCheck::CheckReadTablesHaveRows(shipped.tables));
     shipped.tables.inn.clear();
     shipped.tables.letter.clear();
-    shipped.tables.feed.clear();  // read by nothing: may stay empty
+    shipped.tables.feed.clear();
+    shipped.tables.cause.clear();  // read by nothing: may stay empty
     shipped.tables.dropnpc.clear();
     const auto problems = ContentCheck::CheckReadTablesHaveRows(shipped.tables);
     EXPECT_EQ(Reasons(problems),
               "Json/DropNpc: is read by the game but has no rows\n"
               "Json/Inn: is read by the game but has no rows\n"
-              "Json/Letter: is read by the game but has no rows\n");
+              "Json/Letter: is read by the game but has no rows\n"
+              "Json/Feed: is read by the game but has no rows\n");
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ MODELS = [
     ("StaticObj", "PointReeds", 1.0),
     ("StaticObj", "ParkingSpot", 1.0),  # 27: no template: a parking row makes nothing
     ("Npc", "Pedlar", 1.0),  # 28: the travelling traders
-    ("StaticObj", "Egg", 1.0),  # 29
-    ("StaticObj", "Milk", 1.0),  # 30
-    ("StaticObj", "Dung", 1.0),  # 31
+    ("Resource", "Egg", 1.0),  # 29
+    ("Resource", "Milk", 1.0),  # 30
+    ("Resource", "Dung", 1.0),  # 31
 ] + [("StaticObj", "HomeRoom%d" % k, 1.0) for k in range(1, 10)] + [  # 32..40: guest rooms 1..9
     ("StaticObj", "PickWoodpile", 1.0),  # 41..45: the pick-up sites' models, PICKUPS' order
     ("StaticObj", "PickPond", 1.0),
@@ -64,7 +64,7 @@ NO_TEMPLATE = {"Nothing", "ParkingSpot"}
 MOTIONS = {"Pedlar": "Pedlar", "PickWoodpile": "Woodpile"}
 
 # World objects by name: (WorldNpc row = list position, Type, Category, model position).
-KIND_BUILDING, KIND_STATIC, KIND_PERSON_PLAIN = 11, 13, 5
+KIND_BUILDING, KIND_STATIC, KIND_PERSON_PLAIN, KIND_RESOURCE = 11, 13, 5, 9
 REBUILT = 12  # building category that keeps its rebuild slot
 WORLD = {
     "nothing": (0, 0, 0, 0),
@@ -111,8 +111,9 @@ def world_npc_rows():
         rows[pos] = {"Id": pos, "Type": KIND_STATIC, "Category": 0, "StructureId": pos}
     for pos in PEDLARS:
         rows[pos] = {"Id": pos, "Type": KIND_PERSON_PLAIN, "Category": 0, "StructureId": 28}
+    # The pens' products are picked up (gen_pens.py writes their work rules).
     for pos, model in ((EGG, 29), (MILK, 30), (DUNG, 31)):
-        rows[pos] = {"Id": pos, "Type": KIND_STATIC, "Category": 0, "StructureId": model}
+        rows[pos] = {"Id": pos, "Type": KIND_RESOURCE, "Category": 0, "StructureId": model}
     return rows
 
 
@@ -383,12 +384,8 @@ def templates():
     t["Npc/Pedlar"] = body("Pedlar", [
         shape("cylinder", (0.7, 1.2, 0.7), (0.3, 0.4, 0.7), (0, 0.6, 0), "Coat"),
         shape("sphere", (0.5, 0.5, 0.5), (0.95, 0.8, 0.65), (0, 1.45, 0), "Head")])
-    t["StaticObj/Egg"] = body("Egg", [shape("sphere", (0.3, 0.4, 0.3), (0.98, 0.95, 0.85),
-                                            (0, 0.2, 0), "Look")])
-    t["StaticObj/Milk"] = body("Milk", [shape("cylinder", (0.3, 0.5, 0.3), (1, 1, 1),
-                                              (0, 0.25, 0), "Look")])
-    t["StaticObj/Dung"] = body("Dung", [shape("sphere", (0.4, 0.2, 0.4), (0.4, 0.28, 0.15),
-                                              (0, 0.1, 0), "Look")])
+    import gen_pens  # the products of the pens are things to pick up, made with the pens
+    t.update({k[len("Obj/"):]: v for k, v in gen_pens.product_templates().items()})
     # The figure of the opening cutscene and its body. The body is left inactive when the figure
     # is made, so the figure shows a look of its own; its sphere and kinematic body let it set
     # off the cutscene's zone and the villagers' triggers.
