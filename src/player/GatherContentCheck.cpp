@@ -16,7 +16,7 @@ namespace {
 
 using Problems = std::vector<ContentCheck::Problem>;
 
-constexpr int kResource = 9, kFishing = 12;
+constexpr int kPrey = 8, kResource = 9, kFishing = 12;
 constexpr int kDiesOnItself = 4;  // a resource of this category plays "Die" on its own animator
 constexpr const char* kFigureAnimator = "Animator/Player";
 
@@ -24,6 +24,29 @@ struct AnimatorEntry {
     std::string controller;
     ENG_FIELDS(controller)
 };
+
+struct TriggerEntry {
+    bool isTrigger = false;
+    ENG_FIELDS(isTrigger)
+};
+
+// What a prey animal's template must set for it to live and die as one: without hit points it
+// is a carcass from the start.
+struct PreyEntry {
+    int Hp = 10;
+    int Name = 0;
+    ENG_FIELDS(Hp, Name)
+};
+
+struct Parameter {
+    const char* name;
+    eng::AnimatorParameterType type;
+};
+// The parameters a prey animal drives on its own animator.
+constexpr Parameter kPreyParameters[] = {
+    {"Speed", eng::AnimatorParameterType::Float}, {"isAtt", eng::AnimatorParameterType::Bool},
+    {"Combat", eng::AnimatorParameterType::Bool}, {"Attack", eng::AnimatorParameterType::Trigger},
+    {"Die", eng::AnimatorParameterType::Trigger}, {"isDel", eng::AnimatorParameterType::Bool}};
 
 std::string Text(int n) {
     return std::to_string(n);
@@ -39,7 +62,10 @@ public:
 
     void Run() {
         for (const ::WorldNpc& row : t_.worldnpc)
-            if (row.Type == kResource || row.Type == kFishing) CheckGatherable(row);
+            if (row.Type == kResource || row.Type == kFishing)
+                CheckGatherable(row);
+            else if (row.Type == kPrey)
+                CheckPrey(row);
         for (const ::Toil& rule : t_.toil) CheckRule(rule);
         for (const ::DropNpc& row : t_.dropnpc)
             if (!Template(row.NpcId))
@@ -84,6 +110,39 @@ private:
         if (!dies || !HasParameter(*dies, "Die", eng::AnimatorParameterType::Bool))
             Fail("Json/WorldNpc", what + " has no animator with the bool Die on " +
                                       (onItself ? "itself" : "its first child"));
+    }
+
+    // A prey animal: the work rule of its carcass, a notice trigger, the carcass's sound, its
+    // behaviour with hit points and a name, and an animator with what it drives.
+    void CheckPrey(const ::WorldNpc& row) {
+        const std::string what = "world object " + Text(row.Id);
+        if (!Rows::FindBy(t_.toil, &::Toil::NpcId, row.Id))
+            Fail("Json/Toil", what + " (kind " + Text(row.Type) + ") has no work rule");
+        const eng::TemplateNode* root = Template(row.Id);
+        if (!root) return Fail("Json/WorldNpc", what + " has no template");
+        if (!HasTrigger(*root)) Fail("Json/WorldNpc", what + "'s template has no notice trigger");
+        if (!TemplateReader::FindScript(*root, "AudioSource"))
+            Fail("Json/WorldNpc", what + "'s template has no carcass sound");
+        const eng::TemplateScript* prey = TemplateReader::FindScript(*root, "PreyMoveAi");
+        PreyEntry stats;
+        if (!prey || !eng::json::Read(prey->fieldsJson, stats) || stats.Hp < 1)
+            Fail("Json/WorldNpc", what + "'s template has no PreyMoveAi with hit points");
+        else if (stats.Name < 1 || !eng::InRange(t_.language, stats.Name))
+            Fail("Json/WorldNpc",
+                 what + "'s template names it by text " + Text(stats.Name) + ", which is missing");
+        for (const Parameter& p : kPreyParameters)
+            if (!HasParameter(*root, p.name, p.type))
+                Fail("Json/WorldNpc", what + " has no animator with " + p.name);
+    }
+
+    static bool HasTrigger(const eng::TemplateNode& node) {
+        for (const char* type : {"SphereCollider", "BoxCollider", "CapsuleCollider"}) {
+            const eng::TemplateScript* entry = TemplateReader::FindScript(node, type);
+            TriggerEntry fields;
+            if (entry && eng::json::Read(entry->fieldsJson, fields) && fields.isTrigger)
+                return true;
+        }
+        return false;
     }
 
     bool HasParameter(const eng::TemplateNode& node, std::string_view name,

@@ -12,7 +12,23 @@
 
 namespace {
 
-constexpr int kTree = 9114, kPond = 9118;
+constexpr int kTree = 9114, kPond = 9118, kBoar = 9122;
+
+// The first prey animal of category 2 (the sheep that grazes until struck).
+int Sheep(const DataManager& t) {
+    for (const ::WorldNpc& row : t.worldnpc)
+        if (row.Type == 8 && row.Category == 2) return row.Id;
+    ADD_FAILURE() << "no sheep";
+    return 0;
+}
+
+// The structure of the first villager: a template of the creatures' folder with no prey in it.
+int VillagerLook(const DataManager& t) {
+    for (const ::WorldNpc& row : t.worldnpc)
+        if (row.Type == 6 && row.StructureId > 0) return row.StructureId;
+    ADD_FAILURE() << "no villager";
+    return 0;
+}
 
 ::Toil& RuleOf(DataManager& t, int npc) {
     for (::Toil& rule : t.toil)
@@ -59,6 +75,37 @@ TEST(GatherContentCheck, ShippedContentPassesAndEachBrokenCopyIsNamed) {
          "Json/WorldNpc: world object 9114 has no animator with the bool Die on itself"},
         {[](DataManager& t) { t.worldnpc.at(kTree).StructureId = 0; },
          "Json/WorldNpc: world object 9114 has no template"},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.named);
+        Shipped copy;
+        c.breakIt(copy.tables);
+        const std::string found = Reasons(CheckGathering(copy.tables, copy.assets));
+        EXPECT_NE(found.find(c.named), std::string::npos) << found;
+    }
+}
+
+TEST(GatherContentCheck, APreyAnimalWantsItsCarcassRuleNoticeSoundStatsNameAndAnimator) {
+    Shipped shipped;
+    const int sheep = Sheep(shipped.tables);
+    const std::string it = "world object " + std::to_string(sheep);
+    const std::vector<Broken> cases = {
+        {[&](DataManager& t) { RuleOf(t, sheep).NpcId = -1; },
+         "Json/Toil: " + it + " (kind 8) has no work rule"},
+        {[&](DataManager& t) { t.worldnpc.at(sheep).StructureId = 0; },
+         "Json/WorldNpc: " + it + " has no template"},
+        // A boar is no sheep: it has its notice and animator but no carcass.
+        {[&](DataManager& t) {
+             t.worldnpc.at(sheep).StructureId = t.worldnpc.at(kBoar).StructureId;
+         },
+         "Json/WorldNpc: " + it + "'s template has no carcass sound\nJson/WorldNpc: " + it +
+             "'s template has no PreyMoveAi with hit points\n"},
+        {[&](DataManager& t) { t.worldnpc.at(sheep).StructureId = VillagerLook(t); },
+         "Json/WorldNpc: " + it + "'s template has no notice trigger"},
+        {[&](DataManager& t) { t.worldnpc.at(sheep).StructureId = VillagerLook(t); },
+         "Json/WorldNpc: " + it + " has no animator with Combat"},
+        {[](DataManager& t) { t.language.resize(1000); },
+         "Json/WorldNpc: " + it + "'s template names it by text"},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.named);

@@ -152,13 +152,15 @@ def own_rows(table, ours, key="Id"):
     return rest[:at] + ours + rest[at:]
 
 
-def item_groups():
-    """Drop groups by key with our Product rows: (Drop rows, Product rows, group of each key)."""
+def item_groups(groups=None, group0=ITEM_GROUP0):
+    """Drop groups by key with our Product rows: (Drop rows, Product rows, group of each key).
+    `groups` (ITEMS when none) maps a key to its (item, amount, chance); the groups and products
+    are numbered from `group0`."""
     props = read("Prop")
     drops, products, group_of = [], [], {}
-    product = ITEM_GROUP0
-    for n, (key, items) in enumerate(ITEMS.items()):
-        group_of[key] = ITEM_GROUP0 + n
+    product = group0
+    for n, (key, items) in enumerate((groups or ITEMS).items()):
+        group_of[key] = group0 + n
         for item, amount, chance in items:
             prop = props[item]
             products.append({"Id": product, "Type": 0, "PropId": item, "Amount": amount,
