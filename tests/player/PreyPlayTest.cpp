@@ -2,7 +2,8 @@
 // taken by a spot's circle: the sheep grazes on beside it until shot down where it stands, with
 // its experience in the file, and its carcass is worked for wool and gold (the pack in the file)
 // and is gone 20 s after the death; the goose flees five steps straight away from the figure;
-// the ram charges, butts for its attack and springs back from its blow.
+// the ram charges, butts for its attack, springs back from its blow, and its carcass yields once
+// to a timed work.
 #include <gtest/gtest.h>
 
 #include "home/MainPanel/MainPanelCtrl.h"
@@ -124,10 +125,10 @@ TEST_F(PreyPlay, TheGooseFleesFiveStepsStraightAwayFromTheFigureItsCircleLands) 
     EXPECT_EQ(Record().Hp, 100) << "a goose never strikes";
 }
 
-TEST_F(PreyPlay, TheRamChargesAndButtsForItsWholeAttackThenSpringsBack) {
+TEST_F(PreyPlay, TheRamButtsForItsWholeAttackSpringsBackAndItsCarcassYieldsOnceToTimedWork) {
     PreyMoveAi* ram = Prey(kRam);
     ASSERT_TRUE(ram) << "a ram stands in the wilds";
-    eng::Object* body = ram->gameObject();
+    const eng::Ref<eng::Object> body = ram->gameObject();
     LandNear(body->position());
     Record().Defense = 50;  // a prey's blow takes no defence off
     bool butted = false;
@@ -141,6 +142,25 @@ TEST_F(PreyPlay, TheRamChargesAndButtsForItsWholeAttackThenSpringsBack) {
     ASSERT_EQ(Play("wait 0.2\n"), 0);
     EXPECT_GE(glm::distance(body->position(), Figure()->position()), PreyMoveAi::kReach)
         << "it sprang back from its blow";
+
+    // Shot down as it comes in again, its carcass takes one timed work of 4 s for all it pays.
+    for (int blow = 0; blow < 20 && ram->Hp > 0; ++blow)
+        ASSERT_EQ(Play("tap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Attack\nwait 0.8\n"), 0)
+            << log.str();
+    ASSERT_LE(ram->Hp, 0) << "the shots never brought it down";
+    const int wool = Count(kWool), gold = Record().Gold;
+    ASSERT_EQ(Play("frames 2\ntap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Work\nwait 2\n"), 0)
+        << log.str();
+    EXPECT_EQ(Move()->go.get(), body.get());
+    EXPECT_EQ(Count(kWool), wool) << "the work is under way";
+    ASSERT_EQ(Play("wait 2.5\n"), 0);
+    EXPECT_EQ(Count(kWool), wool + 3);
+    EXPECT_EQ(Record().Gold, gold + 5);
+    // It yields once: the next work is refused, and the carcass lies on until its time is over.
+    ASSERT_EQ(Play("tap Canvas/Camp/Bg/Find\ntap Canvas/Camp/Bg/Work\nwait 4.5\n"), 0);
+    EXPECT_EQ(Count(kWool), wool + 3);
+    EXPECT_EQ(Record().Gold, gold + 5);
+    EXPECT_TRUE(body);
 }
 
 }  // namespace

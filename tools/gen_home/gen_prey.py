@@ -51,7 +51,7 @@ PREY = {
 CARCASS = {
     "goose": (1, 1, 0, 5, 0, 0, "Pick"),
     "sheep": (2, 1, 0, 6, 3, 1, "Pick"),
-    "ram": (-1, 2, 3, 10, 5, 1, "Chop"),
+    "ram": (-1, 2, 4, 10, 5, 1, "Chop"),  # one use, as long as the figure's chop
 }
 CARCASS_SOUND = "Gse_chop"  # tools/gen_media/clips.txt
 # The items a used carcass pays: (item, amount, chance per 10000).
