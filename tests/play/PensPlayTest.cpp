@@ -54,6 +54,22 @@ int RunGame(const fs::path& data, const std::string& clock, const std::string& s
     return accounts ? accounts->at(0).AcctonData.at(0) : ::Data{};
 }
 
+TEST(PensInPlay, ACowPenIsBoughtThroughTheBuildingMenuOnTheWildsYard) {
+    const fs::path data =
+        fs::temp_directory_path() / ("homestead-pens-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    std::string printed;
+    ASSERT_EQ(RunGame(data, "2026-12-27T11:00:00", "pens.play", "pens.save.json", printed), 0)
+        << printed;
+    const ::Data slot = FileSlot(data);
+    ASSERT_EQ(slot.PlayerArchitecture.size(), 1u);
+    const ::Architecture& pen = slot.PlayerArchitecture[0];
+    EXPECT_EQ(pen.ID, kCowPen);
+    EXPECT_TRUE(pen.x > 45 && pen.x < 55 && pen.z > 37 && pen.z < 45)
+        << "on the yard: " << pen.x << ", " << pen.z;
+    fs::remove_all(data);
+}
+
 class PensScene : public GameFixture {
 protected:
     void Steps(int n) {
@@ -86,7 +102,7 @@ TEST_F(PensScene, FedTheCowLeavesMilkAndAfterAQuitMilkIsWaitingFortySecondsLater
     slot.AcctonProp.at(kHerb).Quantity = 6;
     // The pen as the building menu leaves it once bought on the yard.
     UiManager& hub = *UiManager::_Instance;
-    const glm::vec3 at{40, 2, 41};
+    const glm::vec3 at{47, 2, 41};
     eng::Object* pen = Tools::SpawnBuilding(kCowPen, at, glm::vec3(0), hub.WeaponRig,
                                             hub.WeaponLeft, hub.BackObj, 0, nullptr);
     ASSERT_TRUE(pen);

@@ -257,8 +257,8 @@ def scroll(name, r, content, vertical):
                             "paddingLeft": 8, "paddingRight": 8, "paddingTop": 8,
                             "paddingBottom": 8, "expandChildren": vertical,
                             "fitContent": True}])])],
-        extra=[{"type": "ScrollRect", "viewport": "Viewport",
-                "content": "Viewport/" + content}])
+        extra=[{"type": "ScrollRect", "viewport": "Viewport", "content": "Viewport/" + content,
+                "horizontal": not vertical, "vertical": vertical}])
 
 
 def build_panel():

@@ -64,7 +64,9 @@ PRODUCTS = {"egg": (3054, "Egg", 817, EGG_ITEM, 31, 141),
 KIND_RESOURCE, KIND_STATIC = 9, 13
 
 TRAP_TEMPLATE, TRAP_NAME, TRAP_SPOT, TRAP_SLOT = "DungTrap", "Dung trap", "DungPit", 720
-YARD_SPOT, YARD_SIZE, YARD_LAYER = "PenYard", 8, 10
+YARD_SPOT, YARD_SIZE, YARD_LAYER = "PenYard", (10, 8), 10
+# A place on the yard clear of the circle beside the spot, for scripts to drag a pen to.
+YARD_MARK = (-3, 0)
 
 # Texts at the positions the feeding panel reads by id, and the busy toast it names.
 FIXED_TEXTS = {77: "Feed the animal", 526: " s", 677: "Time: "}
@@ -288,12 +290,13 @@ def place_yard():
         scene = json.load(f)
     x, y, z = wilds.position(YARD_SPOT)
     yard = {"name": "PenYard", "layer": YARD_LAYER, "position": [x, y - 0.04, z], "scripts": [
-        {"type": "Shape", "kind": "box", "sizeX": YARD_SIZE, "sizeY": 0.1, "sizeZ": YARD_SIZE,
-         "r": 0.6, "g": 0.52, "b": 0.38},
-        {"type": "BoxCollider", "size": [YARD_SIZE, 0.1, YARD_SIZE]}]}
-    objects = [o for o in scene["objects"] if o.get("name") != "PenYard"]
+        {"type": "Shape", "kind": "box", "sizeX": YARD_SIZE[0], "sizeY": 0.1,
+         "sizeZ": YARD_SIZE[1], "r": 0.6, "g": 0.52, "b": 0.38},
+        {"type": "BoxCollider", "size": [YARD_SIZE[0], 0.1, YARD_SIZE[1]]}]}
+    mark = {"name": "PenYardSpot", "position": [x + YARD_MARK[0], y, z + YARD_MARK[1]]}
+    objects = [o for o in scene["objects"] if o.get("name") not in ("PenYard", "PenYardSpot")]
     at = next(i for i, o in enumerate(objects) if o.get("name") == "Canvas")
-    scene["objects"] = objects[:at] + [yard] + objects[at:]
+    scene["objects"] = objects[:at] + [yard, mark] + objects[at:]
     gen_home.write_json(scene_path, scene)
 
 

@@ -37,7 +37,7 @@ SPOTS = [
     Spot("WolfDen", 34, 60, "a grey wolf that hunts close"),
     Spot("CrabShore", 48, 2, "a giant crab that pinches and gives up a chase"),
     Spot("Hammock", 28, 20, "the camp's hammock, where the figure sleeps its energy back"),
-    Spot("PenYard", 40, 41, "the yard where livestock pens can be built"),
+    Spot("PenYard", 50, 41, "the yard where livestock pens can be built"),
     Spot("DungPit", 55, 60, "a dung trap that catches a creature walking into it"),
     Spot("GooseMarsh", 20, 8, "a wild goose that flees from the figure"),
     Spot("SheepCommon", 30, 28, "a stray sheep that grazes on until struck"),
