@@ -8,6 +8,7 @@
 #include "app/SaveQuery.h"
 #include "platform/core/Log.h"
 #include "platform/core/Notice.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerDriver.h"
@@ -71,6 +72,9 @@ void HeadlessRunner::Run(const PlayCommand& c) {
             break;
         case K::Clock:
             engine_.clock().Skip(c.numbers[0]);
+            break;
+        case K::Seed:
+            eng::Random::Shared().Seed(uint32_t(c.numbers[0]));
             break;
         case K::Include:
             break;

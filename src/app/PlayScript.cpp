@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "app/ParseNumber.h"
@@ -15,6 +16,7 @@ constexpr double kDefaultUntilSeconds = 60;
 // Screen points and clock moves: any finite number a float holds comfortably.
 constexpr double kMaxCoordinate = 1e7;
 constexpr double kMaxClockSkip = 1e10;  // about three centuries
+constexpr uint32_t kMaxSeed = UINT32_MAX;
 
 std::string RestOfLine(std::istringstream& in) {
     std::string rest;
@@ -200,6 +202,11 @@ std::optional<PlayCommand> ParseLine(const std::string& line, std::string& why) 
             !ParseNumber(amount.substr(1), v) || !InRange(v, 0, kMaxClockSkip))
             return why = "clock needs +S", std::nullopt;
         c.numbers.push_back(v);
+    } else if (verb == "seed") {
+        c.kind = K::Seed;
+        if (!Numbers(in, 1, c.numbers, 1, kMaxSeed) || c.numbers[0] != std::floor(c.numbers[0]))
+            return why = "seed needs a whole number from 1 to " + std::to_string(kMaxSeed),
+                   std::nullopt;
     } else if (verb == "expect") {
         if (!ParseExpect(in, c, why)) return std::nullopt;
     } else if (verb == "quit") {

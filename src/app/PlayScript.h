@@ -12,6 +12,8 @@
 //   drag FROM TO S          press on the widget or world object FROM, move to TO over S seconds,
 //                           release
 //   clock +S                move the clocks on (offline time)
+//   seed N                  reseed the shared random generator (1 to 4294967295), so what a
+//                           draw decides after it does not hang on every draw before it
 //   include FILE            the lines of another script, relative to this one
 //   save FILE               start from that saved game (before the first frame)
 //   expect PATH text VALUE  the text shown there is VALUE (rest of the line)
@@ -41,6 +43,7 @@ struct PlayCommand {
         Swipe,
         Drag,
         Clock,
+        Seed,
         Include,  // replaced by the included lines when the script is read
         Save,
         ExpectText,

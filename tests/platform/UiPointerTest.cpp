@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "platform/input/PointerDriver.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RaycastFilter.h"
@@ -232,6 +233,39 @@ TEST(UiPointer, ATapByPathOnAWorldObjectPressesWhereTheMainCameraShowsIt) {
     EXPECT_FALSE(eng::PointerDriver::TapObject(*ui.t.engine, stall));
     EXPECT_EQ(ui.log.size(), before);
     EXPECT_TRUE(eng::Log::Contains("tap Stall: out of the main camera's view"));
+}
+
+// An invisible trigger volume (a creature's notice, a ship's hunting range) in front of a
+// solid object never takes the finger: the tap reaches what the screen shows behind it.
+TEST(UiPointer, AWorldTapPassesThroughTriggerVolumesToTheSolidObjectBehind) {
+    UiFixture ui;
+    eng::Object* cam = ui.t.scene().CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<eng::Camera>();
+    eng::Object* stall = ui.t.scene().CreateObject("Stall");
+    stall->SetPosition({0, 0, 12});
+    stall->AddComponent<eng::BoxCollider>();
+    ui.Listen(stall, eng::kPointerClick);
+    // The notice sits on the object whose first collider it is, and its middle is off the
+    // stall's: the finger still goes over the solid box.
+    eng::Object* ship = ui.t.scene().CreateObject("Ship");
+    ship->SetPosition({0, 0, 6});
+    auto* notice = ship->AddComponent<eng::SphereCollider>();
+    notice->isTrigger = true;
+    notice->radius = 4;
+    ui.Listen(ship, eng::kPointerClick);
+    eng::Object* hull = ui.t.scene().CreateObject("Hull", ship);
+    hull->SetLocalPosition({4, 0, 0});
+    hull->AddComponent<eng::BoxCollider>();
+    ui.t->RunFrames(1);
+
+    EXPECT_TRUE(eng::PointerDriver::TapObject(*ui.t.engine, stall));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Stall click over Stall"}));
+    EXPECT_TRUE(eng::PointerDriver::TapObject(*ui.t.engine, ship)) << "over its hull";
+    EXPECT_EQ(ui.log.back(), "Ship click over Hull");
+    const glm::vec3 middle = eng::Camera::main()->WorldToScreenPoint({0, 0, 6});
+    eng::PointerDriver::Touch(*ui.t.engine, middle.x, middle.y);
+    EXPECT_EQ(ui.log.back(), "Stall click over Stall") << "a touch inside the notice";
 }
 
 namespace {

@@ -78,7 +78,7 @@ TEST(TravelInPlay, TheFigureComesOutAtTheCampTravelsToAVillagerAndStaysInTheWild
 }
 
 // Gathering as a player meets it: the pine felled in three uses of one tap of Work, the pond
-// fished with the run's seed, and the gains in the file.
+// fished with the seed the script sets before the cast, and the gains in the file.
 TEST(TravelInPlay, ThePineFallsInThreeUsesThePondCatchesAndTheFileHoldsTheGains) {
     const fs::path data =
         fs::temp_directory_path() / ("homestead-gather-" + std::to_string(::getpid()));

@@ -71,6 +71,9 @@ TEST_F(GatherInPlay, ThePineFallsAfterThreeTimedUsesThePondCatchesAndTheFileHold
         EXPECT_EQ(pine->TimesNumber, 4 - use);
         EXPECT_EQ(Record().PlayerPower, power - 2 * (use - 1));
         EXPECT_EQ(Record().Gold, gold);
+        // The log the falling pine throws lands where the draws say; with this seed, clear of
+        // the figure, whatever drew before (the harbour's eagles draw their flights).
+        if (use == 3) eng::Random::Shared().Seed(2);
         ASSERT_EQ(Play(use < 3 ? "wait 4\n" : "wait 1.9\n"), 0) << log.str();
         if (use < 3) {
             EXPECT_EQ(Record().PlayerPower, power - 2 * use);

@@ -42,6 +42,7 @@ SPOTS = [
     Spot("GooseMarsh", 20, 8, "a wild goose that flees from the figure"),
     Spot("SheepCommon", 30, 28, "a stray sheep that grazes on until struck"),
     Spot("RamCrag", 4, 48, "a wild ram that charges whoever comes near"),
+    Spot("RaiderShoal", 9, 26, "the shallows where the raider ship hunts whoever wades in"),
 ]
 
 

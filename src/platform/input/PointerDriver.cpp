@@ -37,13 +37,20 @@ glm::vec3 Middle(const Collider& c) {
     return (shape.min + shape.max) * 0.5f;
 }
 
-// Where a finger touches a world object: the middle of its tap area (the first live collider
-// on it or below it, else the nearest one holding it), else its position.
+// A collider a finger can touch: live and solid (taps pass through trigger volumes).
+bool Touchable(const Collider* c) {
+    return c && c->live() && !c->isTrigger;
+}
+
+// Where a finger touches a world object: the middle of its tap area (the first touchable
+// collider on it or below it, else the nearest one holding it), else its position.
 glm::vec3 WorldAimOf(Object* object) {
     for (auto* c : object->GetComponentsInChildren<Collider>())
-        if (c->live()) return Middle(*c);
+        if (Touchable(c)) return Middle(*c);
     for (Object* o = object->parent(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Collider>(); c && c->live()) return Middle(*c);
+        for (const auto& part : o->components())
+            if (auto* c = dynamic_cast<const Collider*>(part.get()); Touchable(c))
+                return Middle(*c);
     return object->position();
 }
 

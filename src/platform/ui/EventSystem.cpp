@@ -102,8 +102,12 @@ bool SendPointerEvent(Object* target, PointerHandler kind, const PointerEvent& e
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     Input::Reset();
     engine_.AddSystem(Phase::Input, [this] { Process(); });
+    // A finger picks the thing it shows on the screen: trigger volumes (a creature's notice,
+    // a ship's hunting range) are invisible, so the ray passes through them.
     worldRaycast_ = [](const Ray& ray) -> std::optional<WorldHit> {
-        auto hit = Physics::Current().Raycast(ray.origin, ray.direction);
+        auto hit =
+            Physics::Current().Raycast(ray.origin, ray.direction, Physics::kUnlimited,
+                                       LayerMask::kDefaultRaycastLayers, QueryTriggers::Ignore);
         if (!hit || !hit->object) return std::nullopt;
         return WorldHit{hit->object, hit->point};
     };
