@@ -1,6 +1,7 @@
 // Livestock in the Harbour's wilds: one fixed step with 20 cow pens placed, each with its
 // record, half the cows wandering and half lying at home with their production running (the two
-// branches of the fixed step that walk the slot's placed buildings); reported per cow as well.
+// branches of the fixed step that walk the slot's placed buildings), beside the same step with
+// no pens; the difference over 20 is one cow's share.
 // Of the whole bench (40 wandering units, 10 fighting, 20 cows), this is the cows' part.
 #include <benchmark/benchmark.h>
 
@@ -18,10 +19,10 @@ constexpr int kCows = 20;
 constexpr int kCowPen = 4420;
 
 struct Pasture : BenchGame {
-    Pasture() : BenchGame("pens") {
+    explicit Pasture(int pens) : BenchGame("pens") {
         Open("Map201", 2);
         UiManager& hub = *UiManager::_Instance;
-        for (int i = 0; i < kCows; ++i) {
+        for (int i = 0; i < pens; ++i) {
             const glm::vec3 at{float(i % 5) * 12, 2, 70 + float(i / 5) * 12};
             Tools::SpawnBuilding(kCowPen, at, glm::vec3(0), hub.WeaponRig, hub.WeaponLeft,
                                  hub.BackObj, 0, nullptr);
@@ -41,13 +42,13 @@ struct Pasture : BenchGame {
     int cows = 0;
 };
 
+// Arg: the pens (0 for the wilds' own step, to compare).
 void BM_CowsFixedStep(benchmark::State& state) {
-    Pasture pasture;
+    const int pens = int(state.range(0));
+    Pasture pasture(pens);
     for (auto _ : state) pasture.engine->Frame(eng::Time::fixedDeltaTime());
-    if (pasture.cows != kCows) state.SkipWithError("the pens did not all put in their cows");
-    state.counters["per_cow"] = benchmark::Counter(
-        kCows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (pasture.cows != pens) state.SkipWithError("the pens did not all put in their cows");
 }
-BENCHMARK(BM_CowsFixedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CowsFixedStep)->Arg(0)->Arg(kCows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
