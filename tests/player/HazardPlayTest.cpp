@@ -1,12 +1,14 @@
 // The Harbour's hazards as the player meets them after the whole start-up: eagles over the camp
 // (one passes, the next swoops on the figure for 2 hit points), rocks falling under their cliff,
 // and the raider ship off its shoal, which hunts the figure the circle lands there with
-// two-ball broadsides until the figure's blows sink it.
+// two-ball broadsides until the figure's arrows sink it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "items/ItemTools.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Time.h"
 #include "player/CombatTools.h"
 #include "player/EnemyMoveAi.h"
@@ -15,10 +17,12 @@
 #include "player/PlayerMoveAi.h"
 #include "player/ToAtt.h"
 #include "player/Trajectory.h"
+#include "shell/Rows.h"
 
 namespace {
 
-constexpr int kMusket = 3, kShot = 65;
+// The bow reaches 8, as far as the circling ship strays; the musket's 6 falls short of it.
+constexpr int kBow = 2, kArrow = 47;
 constexpr float kFrame = 1.0f / 30;
 
 class HazardPlay : public HarbourPlay {
@@ -29,9 +33,10 @@ protected:
         start = eng::Time::time() - 2 * kFrame;
     }
     void Prepare(::Data& slot) override {
-        slot.AcctonArchive[0].PlayerPower = 50;
-        slot.AcctonArchive[0].GearWeapon = kMusket;
-        slot.AcctonProp.at(kShot).Quantity = 40;
+        slot.AcctonArchive[0].PlayerPower = 100;
+        slot.AcctonArchive[0].GearWeapon = kBow;
+        Rows::FindById(slot.AcctonWeapon, kBow)->State = 2;  // owned
+        eng::At(slot.AcctonProp, kArrow, "pack").Quantity = 60;
     }
     // Frames until `seconds` of the scene have passed.
     void PlayUntil(double seconds) {
@@ -157,19 +162,19 @@ TEST_F(HazardPlay, TheRaiderShipBroadsidesTheFigureOnItsShoalUntilStruckDownAndS
     }
     EXPECT_EQ(Record().Hp, 100) << "cannon balls do no harm";
 
-    // The figure's blows bring it down: it sinks once, pays its experience and is gone. The
-    // musket reaches 6, short of the 6 to 8 the ship keeps while it circles; the blows here reach
-    // 8, as far as the ship ever strays.
+    // The figure's arrows bring it down while it circles: it sinks once, pays its experience
+    // and is gone.
     auto* record = hull->GetComponent<EnemyMoveAi>();
     const int exp = Record().Exp, lv = Record().LV;
     PlayerMoveAi& move = *Move();
-    for (int blow = 0; blow < 60 && record->Hp > 0; ++blow) {
-        Record().MaxAttRange = HdShip::kCloseInAt;
+    for (int shot = 0; shot < 50 && record->Hp > 0; ++shot) {
         ASSERT_EQ(Play("tap Canvas/Camp/Bg/Find\n"), 0) << log.str();
         ASSERT_TRUE(move.go == hull) << "the figure's look picks the ship";
-        ASSERT_EQ(Play("tap Canvas/Camp/Bg/Attack\nwait 0.8\n"), 0) << log.str();
+        ASSERT_EQ(Play("drag Canvas/Camp/Bg/Bow Canvas/Camp/Bg/Bow 1.5\nwait 0.5\n"), 0)
+            << log.str();
     }
-    ASSERT_LE(record->Hp, 0) << "the blows never brought it down";
+    ASSERT_LE(record->Hp, 0) << "the arrows never brought it down";
+    EXPECT_LT(Tools::PropNum(kArrow), 60) << "loosed from the bow";
     ASSERT_EQ(Play("frames 2\n"), 0);
     EXPECT_TRUE(ship.isDel);
     EXPECT_TRUE(record->chuan) << "sinking";
