@@ -58,12 +58,12 @@ eng::Object* SpawnBuilding(int id, const glm::vec3& position, const glm::vec3& a
     model->SetLayer(kBuildLayer);
     auto* unit = model->AddComponent<ObjectControlManager>();
     FillUnit(*unit, rows);
-    unit->Id = rows.config->id;
     ScaleBy(*model, rows.body->Scale);
     FreezeBody(*model, true);
     LinkUnit(*unit, *frame, footprint);
     ApplyMotion(*model, *rows.body);
     crash(rows.configPos, 0, model, crashNumber);
+    unit->Id = rows.config->id;  // the attribute row's id went to AttributeId
     Conceal(model, rows.config->Type, rows.config->Category);
     AttachUnitParts(*model, *rows.structure, angles, WeaponRig, WeaponLeft, BackObj);
     return model;

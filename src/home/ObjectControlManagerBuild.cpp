@@ -66,6 +66,8 @@ void OpenAsBox(ObjectControlManager& unit) {
 
 void ObjectControlManager::Start() {
     BuilPos = RootOf(*gameObject())->localPosition();
+    // A unit without a leg yet stands at its first destination and takes a leg at once.
+    if (Place == glm::vec3(0)) Place = RootOf(*gameObject())->position();
 }
 
 void ObjectControlManager::OnPointerClick(const eng::PointerEvent&) {
@@ -183,8 +185,7 @@ void ObjectControlManager::OnPointerUp(const eng::PointerEvent&) {
 
 void ObjectControlManager::Release() {
     if (!InBuildMode()) return;
-    const bool dormant = switcher == Switcher::Dormant_Coma || switcher == Switcher::Dormant_Wake;
-    if (IsLivingUnit() && !isDrag && !dormant) {
+    if (IsLivingUnit() && !isDrag && !IsDormant()) {
         eng::Object* root = RootOf(*gameObject());
         const glm::vec3 at = root->position();
         root->SetLocalPosition({RoundToTenth(at.x), RoundToTenth(at.y), RoundToTenth(at.z)});

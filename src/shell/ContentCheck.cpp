@@ -25,6 +25,7 @@
 #include "player/PetContentCheck.h"
 #include "player/SleepContentCheck.h"
 #include "player/TapContentCheck.h"
+#include "player/UnitContentCheck.h"
 #include "player/WorkContentCheck.h"
 #include "progression/GearContentCheck.h"
 #include "progression/ProgressionContentCheck.h"
@@ -138,7 +139,8 @@ std::vector<ContentCheck::Problem> ContentCheck::CheckAll(const std::filesystem:
                                              CheckWork(tables, assets),
                                              CheckCombat(tables, assets),
                                              CheckSleep(tables, assets),
-                                             CheckLivestock(tables, assets)})
+                                             CheckLivestock(tables, assets),
+                                             CheckUnits(tables, assets)})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

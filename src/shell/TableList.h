@@ -25,7 +25,8 @@ public:
         "Json/Study",     "Json/Book",        "Json/Button",    "Json/ItemType",  "Json/ItemKind",
         "Json/Action",    "Json/Scenery",     "Json/Pedlar",    "Json/Task",      "Json/InnSug",
         "Json/FriendAsk", "Json/FriendReply", "Json/Famwork",   "Json/Fish",      "Json/DropNpc",
-        "Json/Feed"};
+        "Json/Feed",
+        "Json/Ability",   "Json/Relation"};
 
     // Calls visit(resource, list) for each table; `Holder` is DataManager or const DataManager.
     template <class Holder, class Visit>

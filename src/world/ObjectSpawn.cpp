@@ -187,6 +187,7 @@ void crash(int i, int /*end*/, eng::Object* temp, int crashNumber) {
     for (const ::Attribute& a : Tables().attribute) {
         if (a.Id != row.AttributeId) continue;
         unit->Id = a.Id;
+        unit->AttributeId = a.Id;
         unit->Nation = a.Nation;
         unit->Name = a.Name;
         unit->HP = a.HP;
@@ -202,6 +203,9 @@ void crash(int i, int /*end*/, eng::Object* temp, int crashNumber) {
         unit->WorkRange = a.WorkRange;
         unit->AbilityId = a.AbilityId;
         unit->RebornType = a.RebornType;
+        // What a rebirth gives back; walking figures start walking.
+        unit->MaxHp = a.HP;
+        unit->iswalk = unit->iskai = row.Type == 1 || row.Type == 2;
     }
     unit->ActionId = row.ActionId;
 }

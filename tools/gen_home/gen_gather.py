@@ -101,20 +101,26 @@ def folder(kind):
 
 
 # --- world objects
+def model_rows(models, structures, template):
+    """The position of the Model row naming `template` and of its Structure row, found or
+    appended (Id = position)."""
+    model = next((m["Id"] for m in models if m["Model"] == template), len(models))
+    gen_guests.set_rows(models, model, {"Id": model, "Scale": 1.0, "Model": template, "Bone": ""},
+                        lambda k: {"Id": k, "Scale": 1.0, "Model": "Nothing", "Bone": ""})
+    structure = {"Id": model, "Type": 0, "SubjectId": model, "LWeaponId": 0,
+                 "RWeaponId": 0, "OrnamentId": 0, "Car": 0, "MaterialId": 0}
+    gen_guests.set_rows(structures, model, structure,
+                        lambda k: dict(structure, Id=k, SubjectId=0))
+    return model
+
+
 def world_rows():
     """The world-object row of each thing, found by its model's template name or appended; the
     Model and Structure rows at the same position, as the other generators lay them out."""
     world, structures, models = read("WorldNpc"), read("Structure"), read("Model")
     ids = {}
     for key, (template, kind, category, *_rest) in THINGS.items():
-        model = next((m["Id"] for m in models if m["Model"] == template), len(models))
-        gen_guests.set_rows(models, model, {"Id": model, "Scale": 1.0, "Model": template,
-                                            "Bone": ""},
-                            lambda k: {"Id": k, "Scale": 1.0, "Model": "Nothing", "Bone": ""})
-        structure = {"Id": model, "Type": 0, "SubjectId": model, "LWeaponId": 0,
-                     "RWeaponId": 0, "OrnamentId": 0, "Car": 0, "MaterialId": 0}
-        gen_guests.set_rows(structures, model, structure,
-                            lambda k: dict(structure, Id=k, SubjectId=0))
+        model = model_rows(models, structures, template)
         npc = next((w["Id"] for w in world if w["StructureId"] == model and w["Type"] == kind),
                    len(world))
         gen_guests.set_rows(world, npc, {"Id": npc, "Type": kind, "Category": category,
