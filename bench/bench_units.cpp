@@ -2,7 +2,7 @@
 // ground of their own (each casts its ground probe and four obstacle probes a frame) and 10
 // fighting in pairs, their strikes from their clips, their hit points kept up so that the fights
 // never end. Made by the building menu's spawner from the game's own rows. The counter is the
-// frame's time per unit.
+// frame's time per unit; the run without units gives the harbour's own frame to take off.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -19,12 +19,13 @@ constexpr int kGuard = 4451, kRaider = 4452;
 constexpr glm::vec3 kField{300, 0, 300};  // away from the harbour's own content
 
 struct Units : BenchGame {
-    Units() : BenchGame("units") {
+    explicit Units(bool withUnits) : BenchGame("units") {
         Open("Map201", 2);
         eng::Object* ground = engine->scene().CreateObject("Field");
         ground->SetLayer(8);
         ground->SetPosition(kField + glm::vec3(0, -0.05f, 0));
         ground->AddComponent<eng::BoxCollider>()->size = {80, 0.1f, 80};
+        if (!withUnits) return;
         for (int i = 0; i < kWanderers; ++i)
             Spawn(i % 2 ? kGuard : kRaider, {float(i % 8) * 6 - 21, 0, float(i / 8) * 6 - 12});
         for (int i = 0; i < kFighters; ++i)
@@ -45,14 +46,15 @@ struct Units : BenchGame {
     std::vector<ObjectControlManager*> fighters;
 };
 
+// Argument 0: the same frame without the units, for the harbour's own share.
 void BM_UnitsFrame(benchmark::State& state) {
-    Units field;
+    Units field(state.range(0) != 0);
     for (int i = 0; i < 60; ++i) field.Step();  // legs under way, fights joined
     for (auto _ : state) field.Step();
     state.counters["per_unit"] = benchmark::Counter(
         double(kWanderers + kFighters),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UnitsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
