@@ -75,16 +75,19 @@ def loot_tables():
              "Product": gen_gather.own_rows("Product", products)}, group_of)
 
 
-def task_rows(language, ids):
-    """The hunts as kill tasks: a kill of the enemy's WorldNpc row counts toward its task."""
+def hunt_rows(language, ids, hunts, villager=gen_gather.MIRA, name=gen_gather.MIRA_NAME,
+              min_lv=1):
+    """Hunts as kill tasks of `villager` from level `min_lv`: a kill of the creature's WorldNpc
+    row counts toward its task. `hunts` as HUNTS; the prey's hunts come this way too
+    (gen_prey.py)."""
     text_id = gen_home.text_id
-    rows = [{"Id": i, "MinLv": 1, "MaxLv": 99, "PassId": before, "OpenNpc": gen_gather.MIRA,
-             "EndNpc": gen_gather.MIRA, "Type": 1, "Title": text_id(language, tips),
+    rows = [{"Id": i, "MinLv": min_lv, "MaxLv": 99, "PassId": before, "OpenNpc": villager,
+             "EndNpc": villager, "Type": 1, "Title": text_id(language, tips),
              "OnTX": text_id(language, on), "OffTX": text_id(language, off),
              "TipsTX": text_id(language, tips), "NpcId": ids[key], "NpcNum": kills, "Exp": exp,
              "Gold": gold, "PropId": 0, "PropNum": 0, "NpcIcon": gen_gather.VILLAGER_ICON,
-             "NpcName": gen_gather.MIRA_NAME, "Loop": 0}
-            for i, before, key, kills, exp, gold, on, off, tips in HUNTS]
+             "NpcName": name, "Loop": 0}
+            for i, before, key, kills, exp, gold, on, off, tips in hunts]
     return gen_gather.own_rows("Task", rows)
 
 
@@ -145,7 +148,7 @@ def main():
         tables, ids = gen_gather.world_rows()
     finally:
         gen_gather.THINGS = saved
-    slots = [r for r in read("MapReB") if not SLOT0 <= r["Id"] < SLOT0 + len(ENEMIES)]
+    slots = []
     for n, (key, enemy) in enumerate(ENEMIES.items()):
         x, y, z = wilds.position(enemy[3])
         # Facing the circle's landing point, a few steps east of it.
@@ -154,7 +157,8 @@ def main():
         row.update(MapId=wilds.MAP_ID, State=gen_gather.BUILT)
         slots.append(row)
     loot, group_of = loot_tables()
-    tables.update(loot, MapReB=slots, Task=task_rows(language, ids), Language=language)
+    tables.update(loot, MapReB=gen_gather.own_rows("MapReB", slots),
+                  Task=hunt_rows(language, ids, HUNTS), Language=language)
     for table, rows in tables.items():
         gen_gather.write(table, rows)
     for key in ENEMIES:

@@ -8,7 +8,8 @@ Each is a world object (WorldNpc, Structure and Model rows, found by the model's
 and appended where missing) with its template (the notice trigger, its body's capsule, its
 animator, the carcass's sound and its stats), the work rule of its carcass (Toil, by the
 object's Id), the items the carcass pays (Drop groups of our own Product rows, apart from the
-rows read by position) and its name, placed as a rebuild slot of the Harbour. Logs and boulders
+rows read by position) and its name, placed as a rebuild slot of the Harbour. Lia asks for the
+sheep and then the goose to be brought down (kill Task rows). Logs and boulders
 tagged "CJZD" lie beside each animal on the Harbour's scene: a fleeing animal that runs into one
 turns aside. Re-running it changes nothing. Run it after gen_travel (which writes the
 Harbour's scene) and gen_enemies, then gen_camp (one circle per spot):
@@ -26,6 +27,7 @@ import gen_enemies  # noqa: E402
 import gen_gather  # noqa: E402
 import gen_home  # noqa: E402
 import gen_travel  # noqa: E402
+import gen_village  # noqa: E402
 import wilds  # noqa: E402
 
 KIND_PREY = 8
@@ -57,6 +59,14 @@ CARCASS_SOUND = "Gse_chop"  # tools/gen_media/clips.txt
 # The items a used carcass pays: (item, amount, chance per 10000).
 LOOT = {"goose": [(FEATHER, 3, 9999), (EGG, 1, 4000)], "sheep": [(WOOL, 2, 9999)],
         "ram": [(WOOL, 3, 9999), (DUNG, 1, 5000)]}
+# Lia's hunts for her kitchen, offered in person from level 2 (before that she only writes),
+# two geese after the sheep (one goose a visit: it stands again when the figure comes back); as
+# gen_enemies.HUNTS.
+HUNTS_FROM = 2
+HUNTS = [(113, 0, "sheep", 1, 15, 10, "A stray sheep has gone wild on the common. Bring it down "
+          "for my stew?", "That will feed the whole street!", "Bring down the stray sheep"),
+         (114, 113, "goose", 2, 20, 15, "Now two wild geese from the marsh, for the roast.",
+          "A roast fit for a feast. Thank you!", "Bring down 2 wild geese")]
 # Logs and boulders by each animal: (key, offset x, offset z, log or boulder). They lie beyond
 # the animal's notice, so only a flight toward them meets one.
 OBSTACLES = [("goose", 0, 7, "log"), ("goose", 0, -7, "boulder"),
@@ -194,7 +204,9 @@ def main():
         row.update(MapId=wilds.MAP_ID, State=gen_gather.BUILT)
         slots.append(row)
     loot, group_of = loot_tables()
-    tables.update(loot, MapReB=gen_gather.own_rows("MapReB", slots), Language=language, Toil=toil_rows(ids, group_of))
+    tables.update(loot, MapReB=gen_gather.own_rows("MapReB", slots), Language=language, Toil=toil_rows(ids, group_of),
+                  Task=gen_enemies.hunt_rows(language, ids, HUNTS, gen_village.LIA,
+                                             gen_village.LIA_NAME, HUNTS_FROM))
     for table, rows in tables.items():
         gen_gather.write(table, rows)
     for key in PREY:
