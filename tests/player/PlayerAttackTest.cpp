@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "common/GameFixture.h"
 #include "home/MainPanel/MainPanelCtrl.h"
 #include "items/ItemTools.h"
 #include "platform/anim/Animator.h"
@@ -14,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/AttackHints.h"
 #include "player/EnemyMoveAi.h"
+#include "player/FigureInMainFixture.h"
 #include "player/PlayerAction.h"
 #include "player/PlayerMoveAi.h"
 #include "player/PlayerTools.h"
@@ -23,23 +23,14 @@
 
 namespace {
 
-constexpr glm::vec3 kStand(100, 2, 100);
 constexpr int kClub = 0, kBow = 2, kGun = 3, kBareHands = 1;
 constexpr int kArrow = 47, kShot = 65;
 
-class PlayerAttack : public GameFixture {
+class PlayerAttack : public FigureInMain {
 public:  // the cases' arrangements reach into the fixture
     void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
-        ASSERT_TRUE(engine->scenes().LoadScene("Main"));
-        engine->RunFrames(1);
-        figure = Tools::PlayerDz(kStand.x, kStand.y, kStand.z);
-        engine->RunFrames(1);
-        move = figure->GetComponent<PlayerMoveAi>();
+        FigureInMain::SetUp();
+        if (HasFatalFailure()) return;
         action = move->BodyAction();
         ASSERT_TRUE(action);
         Record().Attack = 7;
@@ -84,8 +75,6 @@ public:  // the cases' arrangements reach into the fixture
     void FaceAway() { figure->LookAt(kStand + glm::vec3(0, 0, 5)); }
     bool FacesAlongX() const { return figure->forward().x > 0.9f; }
 
-    eng::Object* figure = nullptr;
-    PlayerMoveAi* move = nullptr;
     PlayerAction* action = nullptr;
     std::vector<::Weapon> weapons;
     std::vector<::AcctonWeapon> owned;

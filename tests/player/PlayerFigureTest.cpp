@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "common/GameFixture.h"
 #include "guests/NpcMoveAi.h"
 #include "home/BuildAi.h"
 #include "home/MainPanel/MainPanelCtrl.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "player/BotanyInteraction.h"
 #include "player/EnemyMoveAi.h"
+#include "player/FigureInMainFixture.h"
 #include "player/ObjectControlManager.h"
 #include "player/PlayerMountAi.h"
 #include "player/PlayerMoveAi.h"
@@ -26,21 +26,11 @@
 
 namespace {
 
-constexpr glm::vec3 kStand(100, 2, 100);
-
-class PlayerFigure : public GameFixture {
+class PlayerFigure : public FigureInMain {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
-        ASSERT_TRUE(engine->scenes().LoadScene("Main"));
-        engine->RunFrames(1);
-        figure = Tools::PlayerDz(kStand.x, kStand.y, kStand.z);
-        engine->RunFrames(1);
-        move = figure->GetComponent<PlayerMoveAi>();
+        FigureInMain::SetUp();
+        if (HasFatalFailure()) return;
         hud = MainPanelCtrl::OfHub();
         ASSERT_TRUE(hud);
     }
@@ -60,8 +50,6 @@ protected:
     }
     eng::Animator& Body() { return *figure->Find("Body")->GetComponent<eng::Animator>(); }
 
-    eng::Object* figure = nullptr;
-    PlayerMoveAi* move = nullptr;
     MainPanelCtrl* hud = nullptr;
 };
 

@@ -3,9 +3,9 @@
 // crouched strike, and the combo counter; without a figure no event does anything.
 #include <gtest/gtest.h>
 
-#include "common/GameFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/EnemyMoveAi.h"
+#include "player/FigureInMainFixture.h"
 #include "player/PlayerAction.h"
 #include "player/PlayerMoveAi.h"
 #include "player/PlayerTools.h"
@@ -14,22 +14,13 @@
 
 namespace {
 
-constexpr glm::vec3 kStand(100, 2, 100);
 constexpr int kVictim = 4242;  // the world-object id the task counts
 
-class PlayerStrike : public GameFixture {
+class PlayerStrike : public FigureInMain {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ::Data& slot = StartWithSlot();
-        slot.AcctonArchive.assign(1, SlotBuilder::NewRecord("A", Tables()));
-        SlotBuilder::FillLists(slot, Tables());
-        slot.AcctonArchive[0].Kqlx = 0;
-        ASSERT_TRUE(engine->scenes().LoadScene("Main"));
-        engine->RunFrames(1);
-        figure = Tools::PlayerDz(kStand.x, kStand.y, kStand.z);
-        engine->RunFrames(1);
-        move = figure->GetComponent<PlayerMoveAi>();
+        FigureInMain::SetUp();
+        if (HasFatalFailure()) return;
         action = move->BodyAction();
         ASSERT_TRUE(action);
         UiManager::_Instance->PlayerRecord().MaxAttRange = 2;
@@ -79,8 +70,6 @@ protected:
         action->SubtractHp();
     }
 
-    eng::Object* figure = nullptr;
-    PlayerMoveAi* move = nullptr;
     PlayerAction* action = nullptr;
 };
 
